@@ -1,0 +1,42 @@
+#include "tests/support/scratch_folder.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace tormo {
+
+namespace fs = std::filesystem;
+
+ScratchFolder::ScratchFolder()
+    : path_(fs::temp_directory_path() / ("tormo-" + std::to_string(std::random_device()()))) {
+  fs::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+int ScratchFolder::FileCount() const {
+  return static_cast<int>(std::distance(fs::directory_iterator(path_), {}));
+}
+
+std::string FileContents(const std::string& path) {
+  std::ifstream file(fs::path(path), std::ios::binary);
+  return {std::istreambuf_iterator(file), {}};
+}
+
+void PutFileContents(const std::string& path, const std::string& contents) {
+  std::ofstream(fs::path(path), std::ios::binary) << contents;
+}
+
+std::string Hex(const std::string& digits) {
+  std::string bytes;
+  for (size_t i = 0; (i = digits.find_first_not_of(' ', i)) != std::string::npos; i += 2) {
+    bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+  }
+  return bytes;
+}
+
+}  // namespace tormo

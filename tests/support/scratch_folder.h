@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tormo {
+
+/// A new folder for one test's files, removed with all it holds at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+
+  std::string PathOf(const std::string& name) const { return (path_ / name).string(); }
+  int FileCount() const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string FileContents(const std::string& path);
+void PutFileContents(const std::string& path, const std::string& contents);
+
+/// The bytes that a text of hexadecimal digits spells; blanks are skipped.
+std::string Hex(const std::string& digits);
+
+}  // namespace tormo
