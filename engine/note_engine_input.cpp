@@ -1,0 +1,135 @@
+// Key events on their way from the host to the listener.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine_model.h"
+#include "engine/note_engine.h"
+
+namespace tormo {
+namespace {
+
+// Sequencers end notes slightly before a loop's end, to tell them from those at its start.
+constexpr double kLoopEndMargin = 100.0;
+
+/// Inserts the last of a run of events into its place, after those that are due as early.
+void SortLastIn(NoteInputEvent* begin, NoteInputEvent* last) {
+  const auto isEarlier = [](const NoteInputEvent& a, const NoteInputEvent& b) {
+    return a.time < b.time;
+  };
+  std::rotate(std::upper_bound(begin, last, *last, isEarlier), last, last + 1);
+}
+
+}  // namespace
+
+void NoteEngine::QueueNoteOn(int note, int velocity, int offset) {
+  Queue(note, std::clamp(velocity, 0, kMaxVelocity), offset, true);
+}
+
+// Whether the key is down is known only once the events before this one have been dispatched.
+void NoteEngine::QueueNoteOff(int note, int offset) { Queue(note, kMaxVelocity, offset, false); }
+
+void NoteEngine::Queue(int note, int velocity, int offset, bool on) {
+  const double time = offset;
+  if (IsMidiKey(note)) incoming_.Add({note, velocity, time, time, on});
+}
+
+void NoteEngine::BeginBlock(double position) {
+  if (incoming_.IsEmpty()) return;
+
+  for (NoteInputEvent& event : incoming_) {
+    MoveToLoopEnd(event, position);
+    KeepOrderOfKey(event);
+  }
+  for (const NoteInputEvent& event : incoming_) pending_.Add(event);
+  incoming_.Empty();
+  for (NoteInputEvent& event : pending_) SortLastIn(pending_.begin(), &event);
+}
+
+void NoteEngine::MoveToLoopEnd(NoteInputEvent& event, double position) const {
+  const TransportState& transport = model_.transport;
+  const double untilLoopEnd = std::trunc(transport.loopEnd - position);
+  // On later passes the position has run on past the loop end, and keys keep their own time.
+  if (transport.loopActive && untilLoopEnd >= 0 && event.time + kLoopEndMargin >= untilLoopEnd) {
+    event.time = untilLoopEnd;
+  }
+}
+
+// A key-down carried over from an earlier block would stick if its key-up overtook it.
+void NoteEngine::KeepOrderOfKey(const NoteInputEvent& later) {
+  for (NoteInputEvent& carried : pending_) {
+    if (carried.note == later.note) carried.time = std::min(carried.time, later.time);
+  }
+}
+
+int NoteEngine::NextChunkLength(double position, double remaining) {
+  if (pending_.IsEmpty()) return static_cast<int>(remaining);
+
+  const double chunk =
+      DispatchDueInput(position) ? 1.0 : std::min(std::ceil(pending_[0].time), remaining);
+  ShiftPending(chunk);
+  return static_cast<int>(chunk);
+}
+
+void NoteEngine::ShiftPending(double samples) {
+  for (NoteInputEvent& event : pending_) {
+    event.time -= samples;
+    event.entryTime -= samples;
+  }
+}
+
+bool NoteEngine::DispatchDueInput(double position) {
+  const auto isDue = [](const NoteInputEvent& event) { return event.time <= 0; };
+  const int dueCount = static_cast<int>(std::count_if(pending_.begin(), pending_.end(), isDue));
+  if (dueCount == 0) return false;
+
+  PutKeyUpsFirst(dueCount);
+  for (int i = 0; i < dueCount; ++i) {
+    const NoteInputEvent event = pending_[i];
+    pressed_[event.note] = event.on;
+    if (event.on) {
+      DispatchKeyDown(event, position);
+    } else {
+      DispatchKeyUp(event, position);
+    }
+  }
+  pending_.DeleteIf(isDue);
+  return true;
+}
+
+// Where one chord follows another, the old keys go up before the new ones go down, in whatever
+// order the host lists them. A key-up that answers one of these key-downs stays behind it.
+void NoteEngine::PutKeyUpsFirst(int dueCount) {
+  std::bitset<kKeyCount> downBefore = pressed_ & held_;
+  NoteInputEvent* const begin = pending_.begin();
+  for (NoteInputEvent* event = begin; event != begin + dueCount; ++event) {
+    if (event->on || !downBefore[event->note]) continue;
+    downBefore[event->note] = false;
+
+    const auto wasPlayedApart = [event](const NoteInputEvent& other) {
+      return other.note == event->note && other.entryTime != event->entryTime;
+    };
+    if (std::none_of(begin, event, wasPlayedApart)) std::rotate(begin, event, event + 1);
+  }
+}
+
+void NoteEngine::DispatchKeyDown(const NoteInputEvent& event, double position) {
+  if (listener_) {
+    const bool needsKeyUp = held_[event.note] && !listener_->IsHolding();
+    if (needsKeyUp && !DispatchKeyUp(event, position)) return;
+    listener_->NoteOn(position, event.note, event.velocity);
+  }
+  SetNoteState(event.note);
+}
+
+// Returns whether the key went up.
+bool NoteEngine::DispatchKeyUp(const NoteInputEvent& event, double position) {
+  if (!listener_ || !held_[event.note]) return false;
+  if (!listener_->NoteOff(position, chunkOffset_, event.note, event.velocity)) return false;
+
+  ClearNoteState(event.note);
+  if (heldCount_ == 0) listener_->OnAllKeysReleased();
+  return true;
+}
+
+}  // namespace tormo

@@ -1,0 +1,100 @@
+#include "engine/pattern_engine.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/engine_model.h"
+
+namespace tormo {
+namespace {
+
+// A chord of every key, and a silent one on top of it.
+constexpr int kReservedPlayingNotes = 2 * kKeyCount;
+
+}  // namespace
+
+PatternEngine::PatternEngine(EngineModel& model)
+    : model_(model), stepper_(model.transport, &liveSlots_, this) {
+  stepper_.SetSteps(&steps_);
+  playing_.Reserve(kReservedPlayingNotes);
+}
+
+// Goes from one sample at which something is due to the next, and runs the stepper for just that
+// sample. That is why the music does not depend on how the host cuts time into blocks.
+void PatternEngine::Process(double position, double frames, double samplesPerBeat, bool restart,
+                            int offset) {
+  if (stepper_.IsOutpaced(samplesPerBeat)) Restart(offset);
+
+  double now = position;
+  while (!liveSlots_.IsEmpty()) {
+    const bool starts = !stepper_.IsStarted();
+    if (starts) resetSearchStart_ = now + 1.0;
+    const double resetPoint = NextResetPoint(samplesPerBeat);
+    if (!starts) now = std::min(resetPoint, stepper_.NextDueTime());
+    if (!IsDue(now, position, frames)) break;
+
+    const int blockOffset = BlockOffsetOf(now, position, offset);
+    if (now == resetPoint) {
+      Restart(blockOffset);
+    } else {
+      if (starts) stepper_.InitDirection(firstNote_);
+      stepper_.Process(now, 1.0, samplesPerBeat, restart, blockOffset);
+    }
+  }
+  resetSearchStart_ = std::max(resetSearchStart_, position + frames);
+}
+
+void PatternEngine::Restart(int offset) {
+  ReleasePlaying(offset);
+  ApplyWaitingLatch(offset);
+  stepper_.Reset();
+  firstNote_ = true;
+}
+
+void PatternEngine::StopAll(double position) {
+  for (const ArpNote& note : playing_) SendNoteOff(note, position);
+  playing_.Empty();
+  model_.notifier.Notify(ViewUpdate::Clear);
+
+  holdLatch_.Reset();
+  ResetReleaseLatch();
+  stepper_.Reset();
+  liveSlots_.Clear();
+  velocityTracker_.Clear();
+  keys_.fill(std::nullopt);
+  keyCount_ = 0;
+}
+
+void PatternEngine::ResetBlockState() {
+  if (!slotsAccented_) return;
+  slotsAccented_ = false;
+  for (int pitch = 0; pitch < kKeyCount; ++pitch) {
+    if (ArpNote* slot = liveSlots_.At(pitch)) slot->accent = 0;
+  }
+}
+
+double PatternEngine::ScheduleStepNotes(double position, int step, double hint,
+                                        double samplesPerBeat, bool first, double previousEnd) {
+  return stepper_.ScheduleStepNotes(position, step, hint, samplesPerBeat, first, previousEnd);
+}
+
+// Notes are scheduled a step ahead, because a negative shift starts one before its step does.
+void PatternEngine::OnStepStart(double position, int step, double start, double end,
+                                double samplesPerBeat, bool resetRequested) {
+  if (firstNote_ || resetRequested) {
+    end = ScheduleStepNotes(position, std::max(step, 0), start, samplesPerBeat, true, kUnsetTime);
+    firstNote_ = false;
+  }
+  ScheduleStepNotes(position, step + 1, end, samplesPerBeat, false, end);
+}
+
+void PatternEngine::OnStepEnd(int /*step*/, double /*end*/, double /*samplesPerBeat*/, int offset) {
+  ApplyWaitingLatch(offset);
+}
+
+double PatternEngine::NextResetPoint(double samplesPerBeat) const {
+  if (!resetOnBeat_ || !stepper_.IsPatternOn()) return std::numeric_limits<double>::infinity();
+  return CeilToGrid(resetSearchStart_, samplesPerBeat * resetValue_);
+}
+
+}  // namespace tormo
