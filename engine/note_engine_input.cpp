@@ -9,7 +9,7 @@
 namespace tormo {
 namespace {
 
-// Sequencers end notes slightly before a loop's end, to tell them from those at its start.
+// Keys this close to the end of the host's loop count as played at the wrap.
 constexpr double kLoopEndMargin = 100.0;
 
 /// Inserts the last of a run of events into its place, after those that are due as early.
