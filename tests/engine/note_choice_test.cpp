@@ -172,8 +172,8 @@ TEST(Velocity, FollowsTheModeAndLeavesRoomForEveryAccent) {
   using enum VelocityMode;
   const struct {
     VelocityMode mode = Note;
-    Values accents = {};
     bool chord = false;
+    Values accents = {};
     Values heard;
   } cases[] = {
       {.heard = {10, 100, 41}},
@@ -184,7 +184,7 @@ TEST(Velocity, FollowsTheModeAndLeavesRoomForEveryAccent) {
       {.accents = {0, -30, 0}, .heard = {30, 70, 41}},
       {.accents = {-30}, .heard = {1, 100, 41}},  // 0 would be a note-off
       {.accents = {100, -100}, .heard = {127, 1, 100}},
-      {.accents = {-7}, .chord = true, .heard = {120, 120, 120, 10, 100}},
+      {.chord = true, .accents = {-7}, .heard = {120, 120, 120, 10, 100}},
       {.mode = Average, .chord = true, .heard = {50, 50, 50, 50, 50}},
   };
   for (const auto& c : cases) {

@@ -151,15 +151,14 @@ TEST(Timing, Resets) {
        },
        4001,
        {{E4, 0, 1000}, {C4, 1000, 2000}, {E4, 2000, 3000}, {C4, 3000, 4000}, {E4, 4000}}},
-      {"on the beat, which cuts short the notes just before it",
+      {"on the beat, which loses none of the notes just before it",
        [](Rig& rig) {
          rig.arp.SetResetOnBeat(true);
-         rig.arp.SetGate(1.1);
-         rig.arp.SetStepDiv(0, 2);
+         rig.arp.SetStepDiv(0, 3);
          rig.Down(900, {C4, E4});
        },
        2100,
-       {{C4, 1000, 1525}, {C4, 1526, 2000}, {C4, 2000}}},
+       {{C4, 1000, 1333}, {C4, 1333, 1667}, {C4, 1667, 2000}, {C4, 2000}}},
       {"on the beat, a longer step is shortened",
        [](Rig& rig) {
          rig.arp.SetStepRate(2);
