@@ -18,6 +18,12 @@ void FillAreaRows<CopyOp>(const PixelView& area, Argb32 colour, int weight) {
   for (int y = 0; y < area.Height(); ++y) TintRow(area.Row(y), area.Width(), colour, weight);
 }
 
+// The copies at whole quarters, which work on whole words.
+constexpr auto FillAreaSolid = FillAreaRows<WordCopyOp<256>>;
+constexpr auto FillAreaThreeQuarter = FillAreaRows<WordCopyOp<192>>;
+constexpr auto FillAreaHalf = FillAreaRows<WordCopyOp<128>>;
+constexpr auto FillAreaQuarter = FillAreaRows<WordCopyOp<64>>;
+
 template <class Op>
 void StampMaskRows(const PlacedMask& mask, Argb32 colour, int weight) {
   mask.ForEachCovered([=](Argb32* pixel, int coverage) {
@@ -45,7 +51,13 @@ void FillArea(Surface* surface, int x, int y, int width, int height, Argb32 colo
   const PixelView area = PixelView(surface).Area(x, y, width, height);
   const int weight =
       WeightFromAlpha(UsesSourceAlpha(mode) ? ScaleByColorAlpha(alpha, colour) : alpha);
-  WithFillOperator(mode, weight, [&]<class Op>(Op) { FillAreaRows<Op>(area, colour, weight); });
+  if (OperatorOf(mode) == kCompositeCopy) {
+    if (weight == 256) return FillAreaSolid(area, colour, weight);
+    if (weight == 192) return FillAreaThreeQuarter(area, colour, weight);
+    if (weight == 128) return FillAreaHalf(area, colour, weight);
+    if (weight == 64) return FillAreaQuarter(area, colour, weight);
+  }
+  WithPlainOperator(mode, weight, [&]<class Op>(Op) { FillAreaRows<Op>(area, colour, weight); });
 }
 
 void StampAlphaMask(Surface* surface, int x, int y, Argb32 colour, const uint8_t* mask,

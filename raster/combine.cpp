@@ -8,8 +8,7 @@ namespace {
 
 template <Overflow overflow>
 void ApplyMode(uint8_t* pixel, int r, int g, int b, int a, int weight, CompositeMode mode) {
-  PixelOperator apply = nullptr;
-  WithBlitOperator<overflow>(mode, weight, [&]<class Op>(Op) { apply = Op::Apply; });
+  const PixelOperator apply = BlitOperatorFunction<overflow>(mode, weight);
   if (!apply) return;
   apply(pixel, LimitOperand(r), LimitOperand(g), LimitOperand(b), LimitOperand(a),
         LimitOperand(weight));

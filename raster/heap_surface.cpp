@@ -34,7 +34,7 @@ bool HeapSurface::SetSize(int width, int height) {
   if (width == width_ && height == height_) return false;
 
   const int64_t pixels = PaddedWidth(width) * height;
-  if (width > 0 && height > 0 && pixels <= INT_MAX / kPixelBytes) {
+  if (width > 0 && height > 0 && pixels <= kLargestSurfacePixels) {
     Reserve(pixels * kPixelBytes);
   } else {
     Release();

@@ -17,6 +17,8 @@ inline int TruncateToInt(double value) {
   return static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
 }
 
+inline int ToFixed(double value) { return TruncateToInt(value * kFixedOne); }
+
 /// Brings a sum of coordinates, taken in 64 bits, back to the nearest `int`.
 constexpr int SaturateToInt(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));

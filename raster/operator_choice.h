@@ -65,7 +65,7 @@ bool WithWordCopy(CompositeMode mode, int weight, Draw&& draw) {
           tryForm(WordCopyOp<64>{}));
 }
 
-/// A whole-word form where there is one, else a plain one. For fills and single pixels.
+/// A whole-word form where there is one, else a plain one. For spans and single pixels.
 template <class Draw>
 void WithFillOperator(CompositeMode mode, int weight, Draw&& draw) {
   if (!WithWordCopy(mode, weight, draw)) WithPlainOperator(mode, weight, draw);
@@ -99,6 +99,14 @@ void WithBlitOperator(CompositeMode mode, int weight, Draw&& draw) {
     case kCompositeHsvShift:
       return draw(HsvShiftSourceAlphaOp{});
   }
+}
+
+/// The same choice as a function to call; null when nothing is to be drawn.
+template <Overflow overflow = Overflow::Wrap>
+PixelOperator BlitOperatorFunction(CompositeMode mode, int weight) {
+  PixelOperator apply = nullptr;
+  WithBlitOperator<overflow>(mode, weight, [&]<class Op>(Op) { apply = Op::Apply; });
+  return apply;
 }
 
 }  // namespace tormo

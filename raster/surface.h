@@ -5,6 +5,9 @@
 
 namespace tormo {
 
+/// No surface holds more, padding included: its bytes can be counted in an `int`.
+inline constexpr int kLargestSurfacePixels = INT32_MAX / sizeof(Argb32);
+
 /// A rectangle of pixels to draw on or from, used by one thread at a time.
 ///
 /// Every drawing call takes its target first, clips to it and reports nothing. It accepts any
