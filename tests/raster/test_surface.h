@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "raster/surface.h"
@@ -40,5 +42,13 @@ class TestSurface final : public Surface {
   int height_ = 0;
   mutable std::vector<Argb32> storage_;
 };
+
+/// A fixture that runs a test once for each row order.
+using RowOrderTest = testing::TestWithParam<RowOrder>;
+inline auto BothRowOrders() { return testing::ValuesIn(kRowOrders); }
+
+inline void PrintTo(RowOrder order, std::ostream* out) {
+  *out << (order == RowOrder::TopDown ? "top-down" : "bottom-up");
+}
 
 }  // namespace tormo
