@@ -22,7 +22,7 @@ struct LinePath {
   ptrdiff_t minorStep;
 
   /// In 16.16 fixed point.
-  int Slope() const { return static_cast<int>(static_cast<double>(rise) / length * kFixedOne); }
+  int Slope() const { return ToFixed(static_cast<double>(rise) / length); }
 };
 
 /// Always toward the greater major coordinate, so that the order of the ends does not show.

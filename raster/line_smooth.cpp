@@ -46,7 +46,7 @@ SmoothPath PathAlong(Argb32* origin, Axis major, Axis minor) {
       .lastMajor = static_cast<int>(major.to),
       .firstMinor = static_cast<int64_t>(((first - major.from) * slope + minor.from) * kFixedOne),
       .highestMinor = int64_t{minor.size - 1} * kFixedOne - 1,
-      .slope = static_cast<int>(slope * kFixedOne),
+      .slope = ToFixed(slope),
       .majorStep = major.step,
       .minorStep = minor.step};
 }
