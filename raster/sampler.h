@@ -23,8 +23,8 @@ class WeightedSum {
     total_ += weight;
   }
 
-  /// Needs a total weight above 0.
   Argb32 Mean() const {
+    if (total_ == 0) return 0;
     return PackArgb(alpha_ / total_, red_ / total_, green_ / total_, blue_ / total_);
   }
 

@@ -33,7 +33,7 @@ class FakeFont final : public GlyphFontFace {
 
  private:
   GlyphDrawing DrawGlyph(uint16_t code) override {
-    drawn += code;
+    drawn += static_cast<char16_t>(code);
     if (!glyphs.contains(code)) return {};
     const PixelRows& rows = glyphs[code];
     scratch_.SetSize(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));

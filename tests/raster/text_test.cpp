@@ -12,8 +12,7 @@ namespace {
 TEST(Utf8, DecodesWholeSequencesAndPassesOtherBytesThrough) {
   const struct {
     std::string_view text;
-    uint16_t code;
-    int used;
+    int code, used;
     bool looksLikeUtf8;
   } cases[] = {
       {"a", 'a', 1, false},
