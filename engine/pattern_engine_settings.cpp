@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/pattern_engine.h"
+#include "framework/numeric.h"
 
 namespace tormo {
 namespace {
@@ -19,11 +20,6 @@ constexpr int kLargestStepTranspose = 24;
 constexpr int kLargestCc = 128;
 constexpr int kMostOctaves = 5;
 
-/// Like `std::clamp`, but NaN gives `low`.
-double Limited(double value, double low, double high) {
-  return value > low ? std::min(value, high) : low;
-}
-
 }  // namespace
 
 void PatternEngine::SetPatternOn(bool on) {
@@ -40,15 +36,15 @@ void PatternEngine::SetStepField(int step, Field PatternStep::*field, Field valu
 void PatternEngine::SetStepOn(int step, bool on) { SetStepField(step, &PatternStep::on, on); }
 
 void PatternEngine::SetStepGate(int step, double gate) {
-  SetStepField(step, &PatternStep::gate, Limited(gate, -1.0, 1.0));
+  SetStepField(step, &PatternStep::gate, Limit(gate, -1.0, 1.0));
 }
 
 void PatternEngine::SetStepLength(int step, double factor) {
-  SetStepField(step, &PatternStep::lengthFactor, Limited(factor, 1.0, kLongestStep));
+  SetStepField(step, &PatternStep::lengthFactor, Limit(factor, 1.0, kLongestStep));
 }
 
 void PatternEngine::SetStepAccent(int step, double accent) {
-  SetStepField(step, &PatternStep::accent, Limited(accent, -kLargestAccent, kLargestAccent));
+  SetStepField(step, &PatternStep::accent, Limit(accent, -kLargestAccent, kLargestAccent));
 }
 
 void PatternEngine::SetStepTranspose(int step, int semitones) {
@@ -61,11 +57,11 @@ void PatternEngine::SetStepData(int step, StepDataMode mode) {
 }
 
 void PatternEngine::SetStepDiv(int step, double ratchets) {
-  SetStepField(step, &PatternStep::div, Limited(ratchets, 0, kMostRatchets));
+  SetStepField(step, &PatternStep::div, Limit(ratchets, 0, kMostRatchets));
 }
 
 void PatternEngine::SetStepShift(int step, double percent) {
-  SetStepField(step, &PatternStep::shift, Limited(percent, -kLargestShift, kLargestShift));
+  SetStepField(step, &PatternStep::shift, Limit(percent, -kLargestShift, kLargestShift));
 }
 
 void PatternEngine::SetStepCc(int step, int which, int value) {
@@ -79,11 +75,11 @@ void PatternEngine::CopyStepField(std::span<const int> shifts) {
 }
 
 void PatternEngine::SetGate(double factor) {
-  factor = Limited(factor, 0, kLargestGateFactor);
+  factor = Limit(factor, 0, kLargestGateFactor);
   stepper_.SetGateFactor(factor == 0 ? kSmallestGateFactor : factor);
 }
 
-void PatternEngine::SetSwing(double swing) { stepper_.SetSwing(Limited(swing, 0, 1.0)); }
+void PatternEngine::SetSwing(double swing) { stepper_.SetSwing(Limit(swing, 0, 1.0)); }
 
 void PatternEngine::SetOctaves(int octaves) {
   const int old = std::exchange(octaves_, std::clamp(octaves, 1, kMostOctaves));
@@ -95,7 +91,7 @@ void PatternEngine::SetTranspose(int semitones) {
 }
 
 void PatternEngine::SetStepRate(double beats) {
-  const double old = std::exchange(stepRate_, Limited(beats, kFastestRate, kWholeNote));
+  const double old = std::exchange(stepRate_, Limit(beats, kFastestRate, kWholeNote));
   if (stepRate_ != old) UpdateStepLength(resetValue_);
 }
 
@@ -110,7 +106,7 @@ void PatternEngine::SetResetOnBeat(bool on) {
 }
 
 void PatternEngine::SetResetOnBeatValue(double beats) {
-  resetValue_ = Limited(beats, PatternStepper::kSixteenth, kWholeNote);
+  resetValue_ = Limit(beats, PatternStepper::kSixteenth, kWholeNote);
   // Only this setter applies the rate type to a shortened step; saved songs are restored that way.
   UpdateStepLength(resetValue_ * RateFactor());
 }

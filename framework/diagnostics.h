@@ -10,11 +10,11 @@ namespace tormo {
 
 /// Marks the framework's main operations and discards what it is given. Give it a body to watch
 /// what a host does.
-[[gnu::format(gnu_printf, 3, 4)]] inline void Trace(const char* /*location*/, int /*line*/,
-                                                    const char* /*format*/, ...) {}
+[[gnu::format(printf, 3, 4)]] inline void Trace(const char* /*location*/, int /*line*/,
+                                                const char* /*format*/, ...) {}
 
 /// Sends one line, formatted like printf, to the debugger's output.
-[[gnu::format(gnu_printf, 1, 2)]] void DebugLog(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] void DebugLog(const char* format, ...);
 
 /// Names a programming error on the debugger's output; the program carries on.
 void ReportFailedCheck(const char* checkName);

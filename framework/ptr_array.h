@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <new>
 #include <utility>
@@ -81,10 +82,11 @@ class OwningPtrArray : public PtrArray<T> {
   using PtrArray<T>::PtrArray;
   ~OwningPtrArray() { this->Empty(true); }
 
-  /// Appends the item and takes it over. Like `new`, it throws when memory has run out.
+  /// Takes the item over, at the end unless given an index. Like `new`, it throws when memory has
+  /// run out.
   template <class Item>
-  Item* Adopt(std::unique_ptr<Item> item) {
-    if (!this->Add(item.get())) throw std::bad_alloc();
+  Item* Adopt(std::unique_ptr<Item> item, int index = INT_MAX) {
+    if (!this->Insert(index, item.get())) throw std::bad_alloc();
     return item.release();
   }
 };

@@ -24,7 +24,7 @@ class TextBuffer {
   void Insert(int position, const char* text, int count, int tailLength);
 
   /// Formats like printf. A result longer than `maxLength` gives the empty text.
-  [[gnu::format(gnu_printf, 3, 4)]] void Format(int maxLength, const char* format, ...);
+  [[gnu::format(printf, 3, 4)]] void Format(int maxLength, const char* format, ...);
 
   void Erase(int position, int count);
 

@@ -40,21 +40,21 @@ AngleRange NearZero(AngleRange range) {
 /// The box that keeps only this piece of a circle. The piece must lie within the left or the right
 /// half, where its rows tell it from the rest. The centre column belongs to the right half.
 ClipBox BoxAround(AngleRange piece, float cx, float cy, float r) {
-  const auto rowOf = [=](float angle) { return TruncateToInt(cy - std::cos(angle) * r + 0.5F); };
+  const auto rowOf = [=](float angle) { return Truncate(cy - std::cos(angle) * r + 0.5F); };
   const auto [top, bottom] = std::minmax({rowOf(piece.low), rowOf(piece.high)});
   const bool onRight = piece.low < -kHalfTurn || (piece.low >= 0 && piece.low < kHalfTurn);
-  const int centre = TruncateToInt(cx);
-  return {onRight ? centre : 0, top, onRight ? INT_MAX : centre,
+  const int center = Truncate(cx);
+  return {onRight ? center : 0, top, onRight ? INT_MAX : center,
           SaturateToInt(int64_t{bottom} + 1)};
 }
 
 /// Cuts the range at the top and the bottom of the circle, and draws the whole circle through the
 /// box of each piece. `cy` is in stored rows.
-void RasterArc(Surface* surface, float cx, float cy, float r, AngleRange range, Argb32 colour,
+void RasterArc(Surface* surface, float cx, float cy, float r, AngleRange range, Argb32 color,
                int weight, bool antialias, CompositeMode mode) {
   const auto draw = [&](AngleRange piece) {
     const ClipBox box = BoxAround(piece, cx, cy, r);
-    RasterCircle(surface, cx, cy, r, colour, weight, antialias, /*filled=*/false, mode, &box);
+    RasterCircle(surface, cx, cy, r, color, weight, antialias, /*filled=*/false, mode, &box);
   };
   for (const float cut : {-kHalfTurn, 0.0F, kHalfTurn}) {
     if (range.low >= cut || range.high <= cut) continue;
@@ -67,36 +67,36 @@ void RasterArc(Surface* surface, float cx, float cy, float r, AngleRange range, 
 }  // namespace
 
 void StrokeArc(Surface* surface, float cx, float cy, float r, float angleFrom, float angleTo,
-               Argb32 colour, float alpha, CompositeMode mode, bool antialias) {
+               Argb32 color, float alpha, CompositeMode mode, bool antialias) {
   const StoredRows rows(surface);
   if (rows.IsMirrored()) {
     angleFrom = kHalfTurn - angleFrom;
     angleTo = kHalfTurn - angleTo;
   }
   if (std::abs(angleTo - angleFrom) >= kFullTurn) {
-    return StrokeCircle(surface, cx, cy, r, colour, alpha, mode, antialias);
+    return StrokeCircle(surface, cx, cy, r, color, alpha, mode, antialias);
   }
   if (!AreDrawable(angleFrom, angleTo)) return;
 
   const AngleRange range = NearZero({std::min(angleFrom, angleTo), std::max(angleFrom, angleTo)});
-  RasterArc(surface, cx, rows.FromPicture(cy), r, range, colour, WeightFromAlpha(alpha), antialias,
+  RasterArc(surface, cx, rows.FromPicture(cy), r, range, color, WeightFromAlpha(alpha), antialias,
             mode);
 }
 
 void StrokeRoundRect(Surface* surface, float x, float y, float width, float height, int radius,
-                     Argb32 colour, float alpha, CompositeMode mode, bool antialias) {
+                     Argb32 color, float alpha, CompositeMode mode, bool antialias) {
   if (!AreDrawable(x, y, width, height)) return;
   const float r = std::floor(std::min({static_cast<float>(radius), width / 2, height / 2}));
   if (r < kSmallestCorner) {
-    return StrokeRect(surface, TruncateToInt(x), TruncateToInt(y), TruncateToInt(width),
-                      TruncateToInt(height), colour, alpha, mode);
+    return StrokeRect(surface, Truncate(x), Truncate(y), Truncate(width), Truncate(height), color,
+                      alpha, mode);
   }
 
   const float right = x + width;
   const float bottom = y + height;
   const auto edge = [&](float x1, float y1, float x2, float y2) {
-    StrokeLine(surface, TruncateToInt(x1), TruncateToInt(y1), TruncateToInt(x2), TruncateToInt(y2),
-               colour, alpha, mode, antialias);
+    StrokeLine(surface, Truncate(x1), Truncate(y1), Truncate(x2), Truncate(y2), color, alpha, mode,
+               antialias);
   };
   edge(x + r, y, right - r, y);
   edge(x + r - 1, bottom, right - r, bottom);
@@ -104,7 +104,7 @@ void StrokeRoundRect(Surface* surface, float x, float y, float width, float heig
   edge(x, y + r - 1, x, bottom - r);
 
   const auto corner = [&](float cx, float cy, float angle) {
-    StrokeArc(surface, cx, cy, r, angle, angle + kQuarterTurn, colour, alpha, mode, antialias);
+    StrokeArc(surface, cx, cy, r, angle, angle + kQuarterTurn, color, alpha, mode, antialias);
   };
   corner(x + r, y + r, -kQuarterTurn);
   corner(right - r, y + r, 0);

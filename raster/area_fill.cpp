@@ -9,13 +9,13 @@ namespace tormo {
 namespace {
 
 template <class Op>
-void FillAreaRows(const PixelView& area, Argb32 colour, int weight) {
-  area.ForEachPixel([=](Argb32* pixel) { CombinePixel<Op>(pixel, colour, weight); });
+void FillAreaRows(const PixelView& area, Argb32 color, int weight) {
+  area.ForEachPixel([=](Argb32* pixel) { CombinePixel<Op>(pixel, color, weight); });
 }
 
 template <>
-void FillAreaRows<CopyOp>(const PixelView& area, Argb32 colour, int weight) {
-  for (int y = 0; y < area.Height(); ++y) TintRow(area.Row(y), area.Width(), colour, weight);
+void FillAreaRows<CopyOp>(const PixelView& area, Argb32 color, int weight) {
+  for (int y = 0; y < area.Height(); ++y) TintRow(area.Row(y), area.Width(), color, weight);
 }
 
 // The copies at whole quarters, which work on whole words.
@@ -25,9 +25,9 @@ constexpr auto FillAreaHalf = FillAreaRows<WordCopyOp<128>>;
 constexpr auto FillAreaQuarter = FillAreaRows<WordCopyOp<64>>;
 
 template <class Op>
-void StampMaskRows(const PlacedMask& mask, Argb32 colour, int weight) {
+void StampMaskRows(const PlacedMask& mask, Argb32 color, int weight) {
   mask.ForEachCovered([=](Argb32* pixel, int coverage) {
-    CombinePixel<Op>(pixel, colour, coverage * weight / 256);
+    CombinePixel<Op>(pixel, color, coverage * weight / 256);
   });
 }
 
@@ -35,7 +35,7 @@ void StampMaskRows(const PlacedMask& mask, Argb32 colour, int weight) {
 class ChannelRamp {
  public:
   ChannelRamp(float scale, float offset)
-      : scale_(TruncateToInt(scale * 256)), offset_(TruncateToInt(offset * 256)) {}
+      : scale_(Truncate(scale * 256)), offset_(Truncate(offset * 256)) {}
 
   uint8_t operator()(uint8_t value) const { return ClampChannel((value * scale_ + offset_) >> 8); }
 
@@ -46,26 +46,26 @@ class ChannelRamp {
 
 }  // namespace
 
-void FillArea(Surface* surface, int x, int y, int width, int height, Argb32 colour, float alpha,
+void FillArea(Surface* surface, int x, int y, int width, int height, Argb32 color, float alpha,
               CompositeMode mode) {
   const PixelView area = PixelView(surface).Area(x, y, width, height);
   const int weight =
-      WeightFromAlpha(UsesSourceAlpha(mode) ? ScaleByColorAlpha(alpha, colour) : alpha);
+      WeightFromAlpha(UsesSourceAlpha(mode) ? ScaleByColorAlpha(alpha, color) : alpha);
   if (OperatorOf(mode) == kCompositeCopy) {
-    if (weight == 256) return FillAreaSolid(area, colour, weight);
-    if (weight == 192) return FillAreaThreeQuarter(area, colour, weight);
-    if (weight == 128) return FillAreaHalf(area, colour, weight);
-    if (weight == 64) return FillAreaQuarter(area, colour, weight);
+    if (weight == 256) return FillAreaSolid(area, color, weight);
+    if (weight == 192) return FillAreaThreeQuarter(area, color, weight);
+    if (weight == 128) return FillAreaHalf(area, color, weight);
+    if (weight == 64) return FillAreaQuarter(area, color, weight);
   }
-  WithPlainOperator(mode, weight, [&]<class Op>(Op) { FillAreaRows<Op>(area, colour, weight); });
+  WithPlainOperator(mode, weight, [&]<class Op>(Op) { FillAreaRows<Op>(area, color, weight); });
 }
 
-void StampAlphaMask(Surface* surface, int x, int y, Argb32 colour, const uint8_t* mask,
+void StampAlphaMask(Surface* surface, int x, int y, Argb32 color, const uint8_t* mask,
                     int maskWidth, int maskHeight, float alpha, CompositeMode mode) {
   if (!mask) return;
   const PlacedMask placed(PixelView(surface), x, y, {mask, maskWidth, maskHeight});
   const int weight = WeightFromAlpha(alpha);
-  WithPlainOperator(mode, weight, [&]<class Op>(Op) { StampMaskRows<Op>(placed, colour, weight); });
+  WithPlainOperator(mode, weight, [&]<class Op>(Op) { StampMaskRows<Op>(placed, color, weight); });
 }
 
 void MaskArea(Surface* surface, int x, int y, int width, int height, uint32_t andMask,

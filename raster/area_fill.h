@@ -8,12 +8,12 @@
 namespace tormo {
 
 /// With `kCompositeSourceAlpha` the colour's own alpha scales `alpha`.
-void FillArea(Surface* surface, int x, int y, int width, int height, Argb32 colour, float alpha,
+void FillArea(Surface* surface, int x, int y, int width, int height, Argb32 color, float alpha,
               CompositeMode mode);
 
 /// Draws the colour through a mask of one coverage byte a pixel, stored row after row. Reads only
 /// the operator byte of the mode.
-void StampAlphaMask(Surface* surface, int x, int y, Argb32 colour, const uint8_t* mask,
+void StampAlphaMask(Surface* surface, int x, int y, Argb32 color, const uint8_t* mask,
                     int maskWidth, int maskHeight, float alpha, CompositeMode mode);
 
 /// Each pixel becomes `(pixel & andMask) | orMask`.

@@ -137,20 +137,20 @@ void CircleRowsSmooth(const Circle& circle, const CircleHelpers<Op>& helpers) {
 
 }  // namespace
 
-void StrokeCircle(Surface* surface, float cx, float cy, float r, Argb32 colour, float alpha,
+void StrokeCircle(Surface* surface, float cx, float cy, float r, Argb32 color, float alpha,
                   CompositeMode mode, bool antialias) {
-  if (StampSmallCircle(surface, cx, cy, r, colour, alpha, mode, antialias)) return;
-  RasterCircle(surface, cx, StoredRows(surface).FromPicture(cy), r, colour, WeightFromAlpha(alpha),
+  if (StampSmallCircle(surface, cx, cy, r, color, alpha, mode, antialias)) return;
+  RasterCircle(surface, cx, StoredRows(surface).FromPicture(cy), r, color, WeightFromAlpha(alpha),
                antialias, /*filled=*/false, mode, nullptr);
 }
 
-void FillDisc(Surface* surface, float cx, float cy, float r, Argb32 colour, float alpha,
+void FillDisc(Surface* surface, float cx, float cy, float r, Argb32 color, float alpha,
               CompositeMode mode, bool antialias) {
-  RasterCircle(surface, cx, StoredRows(surface).FromPicture(cy), r, colour, WeightFromAlpha(alpha),
+  RasterCircle(surface, cx, StoredRows(surface).FromPicture(cy), r, color, WeightFromAlpha(alpha),
                antialias, /*filled=*/true, mode, nullptr);
 }
 
-void RasterCircle(Surface* surface, float cx, float cy, float r, Argb32 colour, int weight,
+void RasterCircle(Surface* surface, float cx, float cy, float r, Argb32 color, int weight,
                   bool antialias, bool filled, CompositeMode mode, const ClipBox* box) {
   const PixelView view = PixelView(surface).InStorageOrder();
   const ClipBox visible = box ? box->Intersection(view.Bounds()) : view.Bounds();
@@ -161,11 +161,11 @@ void RasterCircle(Surface* surface, float cx, float cy, float r, Argb32 colour, 
   weight = LimitOperand(weight);
   if (antialias) {
     WithPlainOperator(mode, weight, [&]<class Op>(Op) {
-      CircleRowsSmooth<Op>(circle, {view, visible, clip, {colour, weight}});
+      CircleRowsSmooth<Op>(circle, {view, visible, clip, {color, weight}});
     });
   } else {
     WithAliasedOperator(mode, weight, [&]<class Op>(Op) {
-      CircleRows<Op>(circle, {view, visible, clip, {colour, weight}});
+      CircleRows<Op>(circle, {view, visible, clip, {color, weight}});
     });
   }
 }

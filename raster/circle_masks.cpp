@@ -107,12 +107,12 @@ constexpr SmallCircleMask kSmallCircleMasks[] = {
 
 }  // namespace
 
-bool StampSmallCircle(Surface* surface, float cx, float cy, float r, Argb32 colour, float alpha,
+bool StampSmallCircle(Surface* surface, float cx, float cy, float r, Argb32 color, float alpha,
                       CompositeMode mode, bool antialias) {
   for (const SmallCircleMask& mask : kSmallCircleMasks) {
     if (r != mask.Radius()) continue;
     if (AreDrawable(cx, cy)) {
-      StampAlphaMask(surface, TruncateToInt(cx - r), TruncateToInt(cy - r), colour,
+      StampAlphaMask(surface, Truncate(cx - r), Truncate(cy - r), color,
                      antialias ? mask.antialiased : mask.plain, mask.side, mask.side, alpha, mode);
     }
     return true;

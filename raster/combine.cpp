@@ -16,16 +16,16 @@ void ApplyMode(uint8_t* pixel, int r, int g, int b, int a, int weight, Composite
 
 }  // namespace
 
-void WritePixel(Surface* surface, int x, int y, Argb32 colour, float alpha, CompositeMode mode) {
+void WritePixel(Surface* surface, int x, int y, Argb32 color, float alpha, CompositeMode mode) {
   const PixelView view(surface);
   if (!view.Contains(x, y)) return;
   const int weight = WeightFromAlpha(alpha);
   WithFillOperator(mode, weight,
-                   [&]<class Op>(Op) { CombinePixel<Op>(view.At(x, y), colour, weight); });
+                   [&]<class Op>(Op) { CombinePixel<Op>(view.At(x, y), color, weight); });
 }
 
-Argb32 ApplyModeToValue(Argb32 pixel, Argb32 colour, float alpha, CompositeMode mode) {
-  ApplyModeToPixel(BytesOf(&pixel), RedOf(colour), GreenOf(colour), BlueOf(colour), AlphaOf(colour),
+Argb32 ApplyModeToValue(Argb32 pixel, Argb32 color, float alpha, CompositeMode mode) {
+  ApplyModeToPixel(BytesOf(&pixel), RedOf(color), GreenOf(color), BlueOf(color), AlphaOf(color),
                    WeightFromAlpha(alpha), mode);
   return pixel;
 }

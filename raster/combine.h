@@ -9,10 +9,10 @@
 namespace tormo {
 
 /// Reads only the operator byte of the mode.
-void WritePixel(Surface* surface, int x, int y, Argb32 colour, float alpha, CompositeMode mode);
+void WritePixel(Surface* surface, int x, int y, Argb32 color, float alpha, CompositeMode mode);
 
-/// What a blit would make of `pixel` if `colour` were its source.
-Argb32 ApplyModeToValue(Argb32 pixel, Argb32 colour, float alpha, CompositeMode mode);
+/// What a blit would make of `pixel` if `color` were its source.
+Argb32 ApplyModeToValue(Argb32 pixel, Argb32 color, float alpha, CompositeMode mode);
 void ApplyModeToPixel(uint8_t* pixel, int r, int g, int b, int a, int weight, CompositeMode mode);
 
 /// The same for channel values that may lie outside 0..255.

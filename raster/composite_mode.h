@@ -44,10 +44,10 @@ constexpr int LimitOperand(int64_t value) {
 }
 
 /// 0, which draws nothing, when the alpha is not a number.
-inline int WeightFromAlpha(float alpha) { return LimitOperand(TruncateToInt(alpha * kFullWeight)); }
+inline int WeightFromAlpha(float alpha) { return LimitOperand(Truncate(alpha * kFullWeight)); }
 
-inline float ScaleByColorAlpha(float alpha, Argb32 colour) {
-  return alpha * (static_cast<float>(AlphaOf(colour)) * (1.0F / 255));
+inline float ScaleByColorAlpha(float alpha, Argb32 color) {
+  return alpha * (static_cast<float>(AlphaOf(color)) * (1.0F / 255));
 }
 
 }  // namespace tormo

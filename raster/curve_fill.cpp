@@ -12,7 +12,7 @@ namespace {
 
 enum class BaseLine { Row, Column };
 
-int RoundLevel(double level) { return TruncateToInt(level + 0.5); }
+int RoundLevel(double level) { return Truncate(level + 0.5); }
 
 /// Fills up to a base line that is either a row or a column. It works in coordinates that suit
 /// both: u runs along the base line and v across it.
@@ -20,7 +20,7 @@ struct BaseLineFill {
   Surface* surface;
   BaseLine line;
   int base;
-  Argb32 colour;
+  Argb32 color;
   float alpha;
   CompositeMode mode;
 
@@ -32,7 +32,7 @@ struct BaseLineFill {
     const CubicPolynomial& across = IsRow() ? form.y : form.x;
 
     // Each piece starts after the one before it, and a joint that gets no further is passed over.
-    int nextU = TruncateToInt(U(path.start));
+    int nextU = Truncate(U(path.start));
     int lastV = RoundLevel(V(path.start));
     const auto fillTo = [&](int u, int v) {
       if (u < nextU) return;
@@ -41,9 +41,9 @@ struct BaseLineFill {
       lastV = v;
     };
     path.ForEachJoint([&](double t) {
-      fillTo(TruncateToInt(static_cast<float>(along.At(t))), RoundLevel(across.At(t)));
+      fillTo(Truncate(static_cast<float>(along.At(t))), RoundLevel(across.At(t)));
     });
-    fillTo(TruncateToInt(U(path.end) - 1.0), RoundLevel(V(path.end)));
+    fillTo(Truncate(U(path.end) - 1.0), RoundLevel(V(path.end)));
   }
 
   void Segment(int u1, int v1, int u2, int v2) const {
@@ -74,9 +74,9 @@ struct BaseLineFill {
     const auto [first, farthest] = std::minmax({v1, v2, base});
     const int last = farthest == base ? base : farthest - 1;
     if (IsRow()) {
-      StrokeLine(surface, u, first, u, last, colour, alpha, mode, false);
+      StrokeLine(surface, u, first, u, last, color, alpha, mode, false);
     } else {
-      StrokeLine(surface, first, u, last, u, colour, alpha, mode, false);
+      StrokeLine(surface, first, u, last, u, color, alpha, mode, false);
     }
   }
 
@@ -84,34 +84,34 @@ struct BaseLineFill {
   void Polygon(const std::array<int, count>& us, const std::array<int, count>& vs) const {
     const auto& xs = IsRow() ? us : vs;
     const auto& ys = IsRow() ? vs : us;
-    FillConvexArea(surface, xs.data(), ys.data(), count, colour, alpha, mode);
+    FillConvexArea(surface, xs.data(), ys.data(), count, color, alpha, mode);
   }
 };
 
 }  // namespace
 
 void FillCubicCurveToY(Surface* surface, float x0, float y0, float x1, float y1, float x2, float y2,
-                       float x3, float y3, int baseY, Argb32 colour, float alpha,
-                       CompositeMode mode, float step) {
-  const BaseLineFill fill{surface, BaseLine::Row, baseY, colour, alpha, mode};
+                       float x3, float y3, int baseY, Argb32 color, float alpha, CompositeMode mode,
+                       float step) {
+  const BaseLineFill fill{surface, BaseLine::Row, baseY, color, alpha, mode};
   fill.Curve({{x0, y0}, {x1, y1}, {x2, y2}, {x3, y3}}, step);
 }
 
 void FillCubicCurveToX(Surface* surface, float x0, float y0, float x1, float y1, float x2, float y2,
-                       float x3, float y3, int baseX, Argb32 colour, float alpha,
-                       CompositeMode mode, float step) {
-  const BaseLineFill fill{surface, BaseLine::Column, baseX, colour, alpha, mode};
+                       float x3, float y3, int baseX, Argb32 color, float alpha, CompositeMode mode,
+                       float step) {
+  const BaseLineFill fill{surface, BaseLine::Column, baseX, color, alpha, mode};
   fill.Curve({{x0, y0}, {x1, y1}, {x2, y2}, {x3, y3}}, step);
 }
 
-void FillSegmentToY(Surface* surface, int x1, int y1, int x2, int y2, int baseY, Argb32 colour,
+void FillSegmentToY(Surface* surface, int x1, int y1, int x2, int y2, int baseY, Argb32 color,
                     float alpha, CompositeMode mode) {
-  BaseLineFill{surface, BaseLine::Row, baseY, colour, alpha, mode}.Segment(x1, y1, x2, y2);
+  BaseLineFill{surface, BaseLine::Row, baseY, color, alpha, mode}.Segment(x1, y1, x2, y2);
 }
 
-void FillSegmentToX(Surface* surface, int x1, int y1, int x2, int y2, int baseX, Argb32 colour,
+void FillSegmentToX(Surface* surface, int x1, int y1, int x2, int y2, int baseX, Argb32 color,
                     float alpha, CompositeMode mode) {
-  BaseLineFill{surface, BaseLine::Column, baseX, colour, alpha, mode}.Segment(y1, x1, y2, x2);
+  BaseLineFill{surface, BaseLine::Column, baseX, color, alpha, mode}.Segment(y1, x1, y2, x2);
 }
 
 }  // namespace tormo

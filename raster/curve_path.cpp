@@ -23,7 +23,7 @@ float Distance(FloatPoint from, FloatPoint to) {
 /// `length` is that of the control polygon, which the curve's own never exceeds.
 int CountSegments(float length, const ParameterRange& range, float step) {
   const double count = length * (range.high - range.low) / (step > 0 ? step : 1);
-  return std::clamp(TruncateToInt(count), 1, kMostCurveSegments);
+  return std::clamp(Truncate(count), 1, kMostCurveSegments);
 }
 
 }  // namespace

@@ -53,16 +53,16 @@ void AlphaOverRow(Argb32* dest, const Argb32* source, int count) {
   for (; x < count; ++x) CombinePixel<CopyFullSourceAlphaOp>(dest + x, source[x], kFullWeight);
 }
 
-void TintRow(Argb32* dest, int count, Argb32 colour, int weight) {
+void TintRow(Argb32* dest, int count, Argb32 color, int weight) {
   int x = 0;
   if (weight >= 0 && weight <= kFullWeight) {
-    const FourPixels s = _mm_set1_epi32(static_cast<int>(colour));
+    const FourPixels s = _mm_set1_epi32(static_cast<int>(color));
     const FourPixels kept = _mm_set1_epi16(static_cast<int16_t>(kFullWeight - weight));
     for (; x <= count - kPixelsAtOnce; x += kPixelsAtOnce) {
       Store(dest + x, Mix(Load(dest + x), s, kept));
     }
   }
-  for (; x < count; ++x) CombinePixel<CopyOp>(dest + x, colour, weight);
+  for (; x < count; ++x) CombinePixel<CopyOp>(dest + x, color, weight);
 }
 
 }  // namespace tormo

@@ -11,6 +11,6 @@ namespace tormo {
 void AlphaOverRow(Argb32* dest, const Argb32* source, int count);
 
 /// `CopyOp` of one colour.
-void TintRow(Argb32* dest, int count, Argb32 colour, int weight);
+void TintRow(Argb32* dest, int count, Argb32 color, int weight);
 
 }  // namespace tormo

@@ -61,9 +61,9 @@ class FontFace {
   virtual void AttachFont(FontHandle font, FontFlags flags) = 0;
 
   /// These return the previous value.
-  virtual Argb32 SetForeColor(Argb32 colour) = 0;
-  virtual Argb32 SetBackColor(Argb32 colour) = 0;
-  virtual Argb32 SetEdgeColor(Argb32 colour) = 0;
+  virtual Argb32 SetForeColor(Argb32 color) = 0;
+  virtual Argb32 SetBackColor(Argb32 color) = 0;
+  virtual Argb32 SetEdgeColor(Argb32 color) = 0;
   virtual int SetBackMode(int mode) = 0;
 
   virtual void SetBlend(CompositeMode mode, float alpha) = 0;

@@ -13,9 +13,9 @@ namespace tormo {
 /// those masks. It knows nothing of Windows: a subclass holds the font and draws the characters.
 class GlyphFontFace : public FontFace {
  public:
-  Argb32 SetForeColor(Argb32 colour) override { return std::exchange(paint_.foreColor, colour); }
-  Argb32 SetBackColor(Argb32 colour) override { return std::exchange(paint_.backColor, colour); }
-  Argb32 SetEdgeColor(Argb32 colour) override { return std::exchange(paint_.edgeColor, colour); }
+  Argb32 SetForeColor(Argb32 color) override { return std::exchange(paint_.foreColor, color); }
+  Argb32 SetBackColor(Argb32 color) override { return std::exchange(paint_.backColor, color); }
+  Argb32 SetEdgeColor(Argb32 color) override { return std::exchange(paint_.edgeColor, color); }
   int SetBackMode(int mode) override { return std::exchange(paint_.backMode, mode); }
   void SetBlend(CompositeMode mode, float alpha) override;
   Argb32 GetForeColor() const override { return paint_.foreColor; }

@@ -10,23 +10,23 @@ namespace tormo {
 namespace {
 
 template <class Op>
-void StampGlyphRows(const PlacedMask& mask, Argb32 colour, int weight) {
+void StampGlyphRows(const PlacedMask& mask, Argb32 color, int weight) {
   mask.ForEachCovered([=](Argb32* pixel, int coverage) {
     // At full weight the body of a glyph must reach the text colour exactly.
     const int covered = weight == kFullWeight ? coverage + 1 : coverage * weight / 256;
-    CombinePixel<Op>(pixel, colour, std::min(covered, kFullWeight));
+    CombinePixel<Op>(pixel, color, std::min(covered, kFullWeight));
   });
 }
 
 template <class Op>
-void StampGlyphRowsMono(const PlacedMask& mask, Argb32 colour, int weight) {
-  mask.ForEachCovered([=](Argb32* pixel, int) { CombinePixel<Op>(pixel, colour, weight); });
+void StampGlyphRowsMono(const PlacedMask& mask, Argb32 color, int weight) {
+  mask.ForEachCovered([=](Argb32* pixel, int) { CombinePixel<Op>(pixel, color, weight); });
 }
 
 template <class Op>
-void StampGlyphRowsEdge(const PlacedMask& mask, Argb32 colour, Argb32 edgeColour, int weight) {
+void StampGlyphRowsEdge(const PlacedMask& mask, Argb32 color, Argb32 edgeColor, int weight) {
   mask.ForEachCovered([=](Argb32* pixel, int coverage) {
-    CombinePixel<Op>(pixel, coverage == kSolidCoverage ? colour : edgeColour, weight);
+    CombinePixel<Op>(pixel, coverage == kSolidCoverage ? color : edgeColor, weight);
   });
 }
 
@@ -44,9 +44,9 @@ void StampHardEdged(const PlacedMask& mask, const TextPaint& paint, bool mono) {
   const int weight = std::min(WeightFromAlpha(paint.alpha), kFullWeight);
 
   WithPlainOperator(paint.mode, weight, [&]<class Op>(Op) {
-    const Argb32 colour = paint.foreColor | alphaBits;
-    if (mono) return StampGlyphRowsMono<Op>(mask, colour, weight);
-    StampGlyphRowsEdge<Op>(mask, colour, paint.edgeColor | alphaBits, weight);
+    const Argb32 color = paint.foreColor | alphaBits;
+    if (mono) return StampGlyphRowsMono<Op>(mask, color, weight);
+    StampGlyphRowsEdge<Op>(mask, color, paint.edgeColor | alphaBits, weight);
   });
 }
 

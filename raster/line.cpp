@@ -40,59 +40,59 @@ LinePath PathBetween(const PixelView& view, int x1, int y1, int x2, int y2) {
 }
 
 /// `count` pixels, `step` apart.
-void LineRuns(Argb32* first, int count, ptrdiff_t step, Argb32 colour, int weight,
+void LineRuns(Argb32* first, int count, ptrdiff_t step, Argb32 color, int weight,
               CompositeMode mode) {
   WithAliasedOperator(mode, weight, [&]<class Op>(Op) {
-    Pen<Op>{colour, weight}.Run(first, count, step);
+    Pen<Op>{color, weight}.Run(first, count, step);
   });
 }
 
 /// The same for a copy at exactly a quarter, a half, three quarters or full alpha. Answers whether
 /// this was one.
-bool LineWordRuns(Argb32* first, int count, ptrdiff_t step, Argb32 colour, float alpha,
+bool LineWordRuns(Argb32* first, int count, ptrdiff_t step, Argb32 color, float alpha,
                   CompositeMode mode) {
   const int weight = WeightFromAlpha(alpha);
   return alpha * kFullWeight == static_cast<float>(weight) &&
          WithWordCopy(mode, weight, [&]<class Op>(Op) {
-           Pen<Op>{colour, weight}.Run(first, count, step);
+           Pen<Op>{color, weight}.Run(first, count, step);
          });
 }
 
-void StrokeStraight(const LinePath& path, Argb32 colour, float alpha, CompositeMode mode) {
-  if (LineWordRuns(path.start, path.length + 1, path.majorStep, colour, alpha, mode)) return;
-  LineRuns(path.start, path.length + 1, path.majorStep, colour, WeightFromAlpha(alpha), mode);
+void StrokeStraight(const LinePath& path, Argb32 color, float alpha, CompositeMode mode) {
+  if (LineWordRuns(path.start, path.length + 1, path.majorStep, color, alpha, mode)) return;
+  LineRuns(path.start, path.length + 1, path.majorStep, color, WeightFromAlpha(alpha), mode);
 }
 
 /// The pixels of the diagonal, and those that touch two of them.
-template <class CentreOp, class SideOp>
-void AntialiasedDiagonalRun(const LinePath& path, Pen<CentreOp> centre, Pen<SideOp> side) {
+template <class CenterOp, class SideOp>
+void AntialiasedDiagonalRun(const LinePath& path, Pen<CenterOp> center, Pen<SideOp> side) {
   const ptrdiff_t step = path.majorStep + path.minorStep;
-  centre.Run(path.start, path.length + 1, step);
+  center.Run(path.start, path.length + 1, step);
   side.Run(path.start + path.majorStep, path.length, step);
   side.Run(path.start + path.minorStep, path.length, step);
 }
 
-void DiagonalRunSolid(const LinePath& path, Argb32 colour, bool antialias) {
+void DiagonalRunSolid(const LinePath& path, Argb32 color, bool antialias) {
   if (antialias) {
-    return AntialiasedDiagonalRun(path, Pen<WordCopyOp<192>>{colour, 192},
-                                  Pen<WordCopyOp<64>>{colour, 64});
+    return AntialiasedDiagonalRun(path, Pen<WordCopyOp<192>>{color, 192},
+                                  Pen<WordCopyOp<64>>{color, 64});
   }
-  const Pen<WordCopyOp<kFullWeight>> pen{colour, kFullWeight};
+  const Pen<WordCopyOp<kFullWeight>> pen{color, kFullWeight};
   pen.Run(path.start, path.length + 1, path.majorStep + path.minorStep);
 }
 
-void StrokeDiagonal(const LinePath& path, Argb32 colour, float alpha, CompositeMode mode,
+void StrokeDiagonal(const LinePath& path, Argb32 color, float alpha, CompositeMode mode,
                     bool antialias) {
   if (OperatorOf(mode) == kCompositeCopy && alpha == 1) {
-    return DiagonalRunSolid(path, colour, antialias);
+    return DiagonalRunSolid(path, color, antialias);
   }
   const int weight = WeightFromAlpha(alpha);
   if (!antialias) {
-    return LineRuns(path.start, path.length + 1, path.majorStep + path.minorStep, colour, weight,
+    return LineRuns(path.start, path.length + 1, path.majorStep + path.minorStep, color, weight,
                     mode);
   }
   WithPlainOperator(mode, weight, [&]<class Op>(Op) {
-    AntialiasedDiagonalRun(path, Pen<Op>{colour, 3 * weight / 4}, Pen<Op>{colour, weight / 4});
+    AntialiasedDiagonalRun(path, Pen<Op>{color, 3 * weight / 4}, Pen<Op>{color, weight / 4});
   });
 }
 
@@ -128,22 +128,22 @@ void LineRows(const LinePath& path, Pen<Op> pen) {
   }
 }
 
-void StrokeSlanted(const LinePath& path, Argb32 colour, int weight, CompositeMode mode,
+void StrokeSlanted(const LinePath& path, Argb32 color, int weight, CompositeMode mode,
                    bool antialias) {
   if (antialias) {
     WithPlainOperator(mode, weight, [&]<class Op>(Op) {
-      LineRows<true>(path, Pen<Op>{colour, weight});
+      LineRows<true>(path, Pen<Op>{color, weight});
     });
   } else {
     WithAliasedOperator(mode, weight, [&]<class Op>(Op) {
-      LineRows<false>(path, Pen<Op>{colour, weight});
+      LineRows<false>(path, Pen<Op>{color, weight});
     });
   }
 }
 
 }  // namespace
 
-void StrokeLine(Surface* surface, int x1, int y1, int x2, int y2, Argb32 colour, float alpha,
+void StrokeLine(Surface* surface, int x1, int y1, int x2, int y2, Argb32 color, float alpha,
                 CompositeMode mode, bool antialias) {
   const StoredRows rows(surface);
   y1 = rows.FromPicture(y1);
@@ -152,21 +152,21 @@ void StrokeLine(Surface* surface, int x1, int y1, int x2, int y2, Argb32 colour,
 
   const LinePath path = PathBetween(rows.View(), x1, y1, x2, y2);
   if (path.rise == 0) {
-    StrokeStraight(path, colour, alpha, mode);
+    StrokeStraight(path, color, alpha, mode);
   } else if (path.rise == path.length) {
-    StrokeDiagonal(path, colour, alpha, mode, antialias);
+    StrokeDiagonal(path, color, alpha, mode, antialias);
   } else {
-    StrokeSlanted(path, colour, WeightFromAlpha(alpha), mode, antialias);
+    StrokeSlanted(path, color, WeightFromAlpha(alpha), mode, antialias);
   }
 }
 
-void StrokeRect(Surface* surface, int x, int y, int width, int height, Argb32 colour, float alpha,
+void StrokeRect(Surface* surface, int x, int y, int width, int height, Argb32 color, float alpha,
                 CompositeMode mode) {
   const PixelRect rect = PixelRect::FromSize(x, y, width, height);
-  StrokeLine(surface, rect.left, rect.top, rect.right, rect.top, colour, alpha, mode, false);
-  StrokeLine(surface, rect.right, rect.top, rect.right, rect.bottom, colour, alpha, mode, false);
-  StrokeLine(surface, rect.right, rect.bottom, rect.left, rect.bottom, colour, alpha, mode, false);
-  StrokeLine(surface, rect.left, rect.bottom, rect.left, rect.top, colour, alpha, mode, false);
+  StrokeLine(surface, rect.left, rect.top, rect.right, rect.top, color, alpha, mode, false);
+  StrokeLine(surface, rect.right, rect.top, rect.right, rect.bottom, color, alpha, mode, false);
+  StrokeLine(surface, rect.right, rect.bottom, rect.left, rect.bottom, color, alpha, mode, false);
+  StrokeLine(surface, rect.left, rect.bottom, rect.left, rect.top, color, alpha, mode, false);
 }
 
 void FillFramedRect(Surface* surface, int x, int y, int width, int height, Argb32 fill,

@@ -17,8 +17,8 @@ struct DashTrack {
   ptrdiff_t step;
 };
 
-void DottedColumn(const DashTrack& track, Argb32 colour) {
-  const Pen<WordCopyOp<kFullWeight>> pen{colour, kFullWeight};
+void DottedColumn(const DashTrack& track, Argb32 color) {
+  const Pen<WordCopyOp<kFullWeight>> pen{color, kFullWeight};
   pen.Run(track.first, (track.count + 1) / 2, 2 * track.step);
 }
 
@@ -32,7 +32,7 @@ void DashRows(const DashTrack& track, int on, int off, Pen<Op> pen) {
 
 }  // namespace
 
-void StrokeDashes(Surface* surface, int x1, int y1, int x2, int y2, int on, int off, Argb32 colour,
+void StrokeDashes(Surface* surface, int x1, int y1, int x2, int y2, int on, int off, Argb32 color,
                   float alpha, CompositeMode mode) {
   if (on < 1 || off < 0) return;
   // Not in storage order like the other lines: the pattern must start at the top of the picture.
@@ -45,11 +45,11 @@ void StrokeDashes(Surface* surface, int x1, int y1, int x2, int y2, int on, int 
                         .count = std::abs(vertical ? y2 - y1 : x2 - x1),
                         .step = vertical ? view.RowStep() : 1};
   if (vertical && on == 1 && off == 1 && OperatorOf(mode) == kCompositeCopy && alpha == 1) {
-    return DottedColumn(track, colour);
+    return DottedColumn(track, color);
   }
   const int weight = WeightFromAlpha(alpha);
   WithAliasedOperator(mode, weight, [&]<class Op>(Op) {
-    DashRows(track, on, off, Pen<Op>{colour, weight});
+    DashRows(track, on, off, Pen<Op>{color, weight});
   });
 }
 

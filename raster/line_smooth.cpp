@@ -65,12 +65,12 @@ void SmoothLineRows(const SmoothPath& path, Pen<Op> pen) {
 
 }  // namespace
 
-void StrokeLineSmooth(Surface* surface, float x1, float y1, float x2, float y2, Argb32 colour,
+void StrokeLineSmooth(Surface* surface, float x1, float y1, float x2, float y2, Argb32 color,
                       float alpha, CompositeMode mode, bool antialias) {
   if (!AreDrawable(x1, y1, x2, y2)) return;
   if (!antialias) {
-    return StrokeLine(surface, TruncateToInt(x1), TruncateToInt(y1), TruncateToInt(x2),
-                      TruncateToInt(y2), colour, alpha, mode, false);
+    return StrokeLine(surface, Truncate(x1), Truncate(y1), Truncate(x2), Truncate(y2), color, alpha,
+                      mode, false);
   }
 
   const StoredRows rows(surface);
@@ -86,7 +86,7 @@ void StrokeLineSmooth(Surface* surface, float x1, float y1, float x2, float y2, 
   const SmoothPath path = alongX ? PathAlong(view.Row(0), x, y) : PathAlong(view.Row(0), y, x);
   const int weight = WeightFromAlpha(alpha);
   WithPlainOperator(mode, weight, [&]<class Op>(Op) {
-    SmoothLineRows(path, Pen<Op>{colour, weight});
+    SmoothLineRows(path, Pen<Op>{color, weight});
   });
 }
 

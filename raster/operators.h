@@ -141,12 +141,11 @@ struct WordCopyOp {
 /// Combines a colour into a pixel through any form, the whole-word ones included. In a loop the
 /// compiler takes the colour apart only once.
 template <class Op>
-inline void CombinePixel(Argb32* pixel, Argb32 colour, int weight) {
+inline void CombinePixel(Argb32* pixel, Argb32 color, int weight) {
   if constexpr (requires { &Op::MixWords; }) {
-    *pixel = Op::MixWords(*pixel, colour);
+    *pixel = Op::MixWords(*pixel, color);
   } else {
-    Op::Apply(BytesOf(pixel), RedOf(colour), GreenOf(colour), BlueOf(colour), AlphaOf(colour),
-              weight);
+    Op::Apply(BytesOf(pixel), RedOf(color), GreenOf(color), BlueOf(color), AlphaOf(color), weight);
   }
 }
 

@@ -25,12 +25,12 @@ constexpr CoveragePair SplitCoverageWeight(int fraction, int weight) {
 /// A colour and a weight bound to an operator form: what the shapes draw with. It checks no bounds.
 template <class Op>
 struct Pen {
-  Argb32 colour;
+  Argb32 color;
   int weight;
 
-  Pen WithWeight(int newWeight) const { return {colour, newWeight}; }
+  Pen WithWeight(int newWeight) const { return {color, newWeight}; }
 
-  void Dot(Argb32* pixel) const { CombinePixel<Op>(pixel, colour, weight); }
+  void Dot(Argb32* pixel) const { CombinePixel<Op>(pixel, color, weight); }
 
   /// `step` is 1 along a row, the row step down a column, and their sum or difference diagonally.
   void Run(Argb32* first, int count, ptrdiff_t step = 1) const {

@@ -21,10 +21,10 @@ static_assert(std::endian::native == std::endian::little);
 
 inline uint8_t* BytesOf(Argb32* pixel) { return reinterpret_cast<uint8_t*>(pixel); }
 
-constexpr uint8_t AlphaOf(Argb32 colour) { return colour >> 24; }
-constexpr uint8_t RedOf(Argb32 colour) { return colour >> 16; }
-constexpr uint8_t GreenOf(Argb32 colour) { return colour >> 8; }
-constexpr uint8_t BlueOf(Argb32 colour) { return colour; }
+constexpr uint8_t AlphaOf(Argb32 color) { return color >> 24; }
+constexpr uint8_t RedOf(Argb32 color) { return color >> 16; }
+constexpr uint8_t GreenOf(Argb32 color) { return color >> 8; }
+constexpr uint8_t BlueOf(Argb32 color) { return color; }
 
 constexpr Argb32 PackArgb(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
   return Argb32{a} << 24 | Argb32{r} << 16 | Argb32{g} << 8 | b;
@@ -46,8 +46,8 @@ inline void StorePixelClamped(uint8_t* pixel, int r, int g, int b, int a) {
 
 /// A fraction of all four channels at once, each rounded down by itself. Fractions that add up
 /// to one or less can be summed as whole words.
-constexpr Argb32 HalfOf(Argb32 colour) { return colour >> 1 & 0x7F7F7F7F; }
-constexpr Argb32 QuarterOf(Argb32 colour) { return colour >> 2 & 0x3F3F3F3F; }
-constexpr Argb32 EighthOf(Argb32 colour) { return colour >> 3 & 0x1F1F1F1F; }
+constexpr Argb32 HalfOf(Argb32 color) { return color >> 1 & 0x7F7F7F7F; }
+constexpr Argb32 QuarterOf(Argb32 color) { return color >> 2 & 0x3F3F3F3F; }
+constexpr Argb32 EighthOf(Argb32 color) { return color >> 3 & 0x1F1F1F1F; }
 
 }  // namespace tormo

@@ -45,7 +45,7 @@ class Chain {
 };
 
 /// Cuts a polygon, its vertices sorted, into bands of rows within which no side turns a corner.
-void FillBands(Surface* surface, const Vertex* vertices, int count, Argb32 colour, float alpha,
+void FillBands(Surface* surface, const Vertex* vertices, int count, Argb32 color, float alpha,
                CompositeMode mode) {
   int top = vertices[0].y;
   int topRight = 0;
@@ -57,7 +57,7 @@ void FillBands(Surface* surface, const Vertex* vertices, int count, Argb32 colou
   do {
     const int bottom = std::min(left.LastRowOfEdge(), right.LastRowOfEdge());
     FillSpans(surface, left.XAt(top), right.XAt(top), top, left.XAt(bottom), right.XAt(bottom),
-              bottom, colour, alpha, mode);
+              bottom, color, alpha, mode);
     left.FinishRow(bottom);
     right.FinishRow(bottom);
     top = SaturateToInt(int64_t{bottom} + 1);
@@ -66,7 +66,7 @@ void FillBands(Surface* surface, const Vertex* vertices, int count, Argb32 colou
 
 }  // namespace
 
-void FillConvexArea(Surface* surface, const int* xs, const int* ys, int count, Argb32 colour,
+void FillConvexArea(Surface* surface, const int* xs, const int* ys, int count, Argb32 color,
                     float alpha, CompositeMode mode) {
   const StoredRows rows(surface);
   if (rows.View().IsEmpty() || !xs || !ys || count < 3) return;
@@ -79,14 +79,14 @@ void FillConvexArea(Surface* surface, const int* xs, const int* ys, int count, A
   for (int i = 0; i < count; ++i) vertices[i] = {xs[i], rows.FromPicture(ys[i])};
   std::sort(vertices, vertices + count,
             [](const Vertex& a, const Vertex& b) { return CompareVertex(a, b) < 0; });
-  FillBands(surface, vertices, count, colour, alpha, mode);
+  FillBands(surface, vertices, count, color, alpha, mode);
 }
 
 void FillTriangleArea(Surface* surface, int x1, int y1, int x2, int y2, int x3, int y3,
-                      Argb32 colour, float alpha, CompositeMode mode) {
+                      Argb32 color, float alpha, CompositeMode mode) {
   const int xs[] = {x1, x2, x3};
   const int ys[] = {y1, y2, y3};
-  FillConvexArea(surface, xs, ys, 3, colour, alpha, mode);
+  FillConvexArea(surface, xs, ys, 3, color, alpha, mode);
 }
 
 }  // namespace tormo

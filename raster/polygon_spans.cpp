@@ -52,9 +52,9 @@ void SpanRows(const PixelView& band, SpanEdge left, SpanEdge right, Pen<Op> pen)
 
 }  // namespace
 
-void FillSpans(Surface* surface, int a1, int a2, int ya, int b1, int b2, int yb, Argb32 colour,
+void FillSpans(Surface* surface, int a1, int a2, int ya, int b1, int b2, int yb, Argb32 color,
                float alpha, CompositeMode mode) {
-  if (ya > yb) return FillSpans(surface, b1, b2, yb, a1, a2, ya, colour, alpha, mode);
+  if (ya > yb) return FillSpans(surface, b1, b2, yb, a1, a2, ya, color, alpha, mode);
 
   const PixelView view = PixelView(surface).InStorageOrder();
   const int64_t rows = int64_t{yb} - ya;
@@ -76,7 +76,7 @@ void FillSpans(Surface* surface, int a1, int a2, int ya, int b1, int b2, int yb,
 
   const int weight = WeightFromAlpha(alpha);
   WithFillOperator(mode, weight, [&]<class Op>(Op) {
-    SpanRows(band, left, right, Pen<Op>{colour, weight});
+    SpanRows(band, left, right, Pen<Op>{color, weight});
   });
 }
 

@@ -102,7 +102,7 @@ bool ClipSegmentFloat(float* x1, float* y1, float* x2, float* y2, int width, int
 bool ClipSegmentFloatInRect(float* x1, float* y1, float* x2, float* y2, float left, float top,
                             float right, float bottom) {
   return Clip<float>(x1, y1, x2, y2, {left, top},
-                     FloatLimits(TruncateToInt(right - left), TruncateToInt(bottom - top)));
+                     FloatLimits(Truncate(right - left), Truncate(bottom - top)));
 }
 
 int SegmentCrossing(int x1, int y1, int x2, int y2, int y) {

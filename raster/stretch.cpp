@@ -39,7 +39,7 @@ AxisWalk::AxisWalk(const BlitAxis& axis, int destExtent, int sourceExtent)
       step(ToFixed(axis.Scale())) {
   const auto start = static_cast<float>(axis.srcStart + axis.Hidden() * axis.Scale());
   position = ToFixed(start);
-  limit = TruncateToInt((start + std::max(axis.srcSize, 0.0F)) + 0.999999);
+  limit = Truncate((start + std::max(axis.srcSize, 0.0F)) + 0.999999);
   if (count > 0 && step > 0) ClipToSource(sourceExtent);
 }
 
@@ -74,8 +74,7 @@ void DrawSamples(const Stretch& stretch, int weight, Sample sample) {
   for (int y = 0; y < stretch.area.Height(); ++y, v += stretch.down.step) {
     int64_t u = stretch.across.position;
     for (int x = 0; x < stretch.area.Width(); ++x, u += stretch.across.step) {
-      if (const auto colour = sample(u, v))
-        CombinePixel<Op>(stretch.area.At(x, y), *colour, weight);
+      if (const auto color = sample(u, v)) CombinePixel<Op>(stretch.area.At(x, y), *color, weight);
     }
   }
 }
@@ -116,8 +115,8 @@ void StretchSurface(Surface* dest, const Surface* src, int dstX, int dstY, int d
   if (dstW == 0 || dstH == 0 || !AreFinite(srcX, srcY, srcW, srcH)) return;
   const bool filtered = IsFiltered(mode);
   if (IsUnscaled(dstW, srcX, srcW, filtered) && IsUnscaled(dstH, srcY, srcH, filtered)) {
-    return CompositeSurfaceArea(dest, src, dstX, dstY, TruncateToInt(NearestWhole(srcX)),
-                                TruncateToInt(NearestWhole(srcY)), dstW, dstH, alpha, mode);
+    return CompositeSurfaceArea(dest, src, dstX, dstY, Truncate(NearestWhole(srcX)),
+                                Truncate(NearestWhole(srcY)), dstW, dstH, alpha, mode);
   }
 
   const BlitAxis x = BlitAxis::Of(dstX, dstW, srcX, srcW);

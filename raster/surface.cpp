@@ -9,8 +9,8 @@ Argb32 ReadPixel(const Surface* surface, int x, int y) {
   return view.Contains(x, y) ? *view.At(x, y) : 0;
 }
 
-void ClearSurface(Surface* surface, Argb32 colour) {
-  PixelView(surface).ForEachPixel([colour](Argb32* pixel) { *pixel = colour; });
+void ClearSurface(Surface* surface, Argb32 color) {
+  PixelView(surface).ForEachPixel([color](Argb32* pixel) { *pixel = color; });
 }
 
 }  // namespace tormo

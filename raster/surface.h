@@ -40,6 +40,6 @@ class Surface {
 /// 0 for a point that is not on the surface.
 Argb32 ReadPixel(const Surface* surface, int x, int y);
 
-void ClearSurface(Surface* surface, Argb32 colour);
+void ClearSurface(Surface* surface, Argb32 color);
 
 }  // namespace tormo

@@ -41,7 +41,7 @@ void TransformRows(const PixelView& area, const Sampler& source, FixedVector row
 Sampler SamplerFor(const Surface* src, bool clipToRect, float x, float y, float w, float h) {
   const PixelView source(src);
   if (!clipToRect) return {source, source.Bounds()};
-  return {source, {TruncateToInt(x), TruncateToInt(y), TruncateToInt(x + w), TruncateToInt(y + h)}};
+  return {source, {Truncate(x), Truncate(y), Truncate(x + w), Truncate(y + h)}};
 }
 
 /// (`u`, `v`) is the source position of the destination rectangle's corner, visible or not.
@@ -66,8 +66,8 @@ class MeshCells {
       : edge_(static_cast<float>(start)),
         step_(static_cast<float>(size) / static_cast<float>(gridPoints - 1)) {}
 
-  int Start() const { return TruncateToInt(edge_); }
-  int Size() const { return SaturateToInt(int64_t{TruncateToInt(edge_ + step_)} - Start()); }
+  int Start() const { return Truncate(edge_); }
+  int Size() const { return SaturateToInt(int64_t{Truncate(edge_ + step_)} - Start()); }
   void Advance() { edge_ += step_; }
 
  private:
@@ -91,8 +91,8 @@ SourceSteps CellSteps(const float* above, const float* below, double width, doub
 
 void RotateSurface(Surface* dest, const Surface* src, int dstX, int dstY, int dstW, int dstH,
                    float srcX, float srcY, float srcW, float srcH, float angle,
-                   bool clipToSourceRect, float alpha, CompositeMode mode, float centreOffsetX,
-                   float centreOffsetY) {
+                   bool clipToSourceRect, float alpha, CompositeMode mode, float centerOffsetX,
+                   float centerOffsetY) {
   if (dstW == 0 || dstH == 0) return;
   const BlitAxis x = BlitAxis::Of(dstX, dstW, srcX, srcW);
   const BlitAxis y = BlitAxis::Of(dstY, dstH, srcY, srcH);
@@ -108,8 +108,8 @@ void RotateSurface(Surface* dest, const Surface* src, int dstX, int dstY, int ds
     return axis.srcStart - ((crossed - axis.srcSize) * 0.5 - offset);
   };
   Transform(dest, SamplerFor(src, clipToSourceRect, srcX, srcY, srcW, srcH), x, y,
-            cornerOf(x, steps.duDx, steps.duDy, centreOffsetX),
-            cornerOf(y, steps.dvDx, steps.dvDy, centreOffsetY), steps, alpha, mode);
+            cornerOf(x, steps.duDx, steps.duDy, centerOffsetX),
+            cornerOf(y, steps.dvDx, steps.dvDy, centerOffsetY), steps, alpha, mode);
 }
 
 void AffineSurface(Surface* dest, const Surface* src, int dstX, int dstY, int dstW, int dstH,

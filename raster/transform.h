@@ -13,8 +13,8 @@ namespace tormo {
 /// that of the source rectangle, moved by the offsets.
 void RotateSurface(Surface* dest, const Surface* src, int dstX, int dstY, int dstW, int dstH,
                    float srcX, float srcY, float srcW, float srcH, float angle,
-                   bool clipToSourceRect, float alpha, CompositeMode mode, float centreOffsetX = 0,
-                   float centreOffsetY = 0);
+                   bool clipToSourceRect, float alpha, CompositeMode mode, float centerOffsetX = 0,
+                   float centerOffsetY = 0);
 
 /// How the source position moves from one destination pixel to the next.
 struct SourceSteps {

@@ -11,7 +11,7 @@ static_assert(kTextCenter == DT_CENTER && kTextRight == DT_RIGHT && kTextVCenter
               kTextNoClip == DT_NOCLIP && kTextCalcRect == DT_CALCRECT);
 static_assert(kBackModeTransparent == TRANSPARENT && kBackModeOpaque == OPAQUE);
 
-COLORREF ToColorRef(Argb32 colour) { return RGB(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+COLORREF ToColorRef(Argb32 color) { return RGB(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 }  // namespace
 

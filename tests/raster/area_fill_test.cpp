@@ -43,11 +43,11 @@ TEST(FillArea, CombinesEachPixelAsWritePixelDoes) {
 
 TEST(FillArea, SourceAlphaOnlyScalesTheWeight) {
   const struct {
-    Argb32 colour, result;
+    Argb32 color, result;
   } cases[] = {{0xFF0000FF, 0xFF0000FF}, {0x800000FF, 0xBF7F7FFE}, {0x000000FF, 0xFFFFFFFF}};
   for (const auto& c : cases) {
     TestSurface surface(1, 1, 0xFFFFFFFF);
-    FillArea(&surface, 0, 0, 1, 1, c.colour, 1, kCompositeSourceAlpha);
+    FillArea(&surface, 0, 0, 1, 1, c.color, 1, kCompositeSourceAlpha);
     EXPECT_EQ(surface.At(0, 0), c.result);
   }
 }
@@ -59,7 +59,7 @@ TEST_P(AreaFill, StampsAClippedMaskWithItsCoverageAsTheWeight) {
   EXPECT_EQ(PixelsOf(surface), (PixelRows{{254, 127}, {0, 1}, {0, 0}}));
 }
 
-TEST_P(AreaFill, AGradientKeepsItsPlaceWhenClippedAndClampsItsColour) {
+TEST_P(AreaFill, AGradientKeepsItsPlaceWhenClippedAndClampsItsColor) {
   TestSurface surface(3, 2, 0, GetParam());
   GradientArea(&surface, -1, -2, 9, 9, {.red = -1, .alpha = 1}, {.blue = 0.5F}, {.green = 0.25F},
                kCompositeCopy);

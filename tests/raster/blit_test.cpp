@@ -173,7 +173,7 @@ TEST(StretchSurface, HalvesWholeWordsOnlyWithoutFlags) {
   EXPECT_EQ(PixelsOf(dest), (PixelRows{{0xFEFEFEFE, 0xFFFFFFFF}}));
 }
 
-TEST_P(Blit, RotatesAboutTheCentres) {
+TEST_P(Blit, RotatesAboutTheCenters) {
   const struct {
     int x, width;
     float span, angle, offsetX, offsetY;

@@ -44,7 +44,7 @@ TEST(Operators, RoundAndSaturateAtTheEnds) {
   const struct {
     CompositeMode mode;
     float alpha;
-    Argb32 pixel, colour, result;
+    Argb32 pixel, color, result;
   } cases[] = {
       {kCompositeCopy, 1 / 256.0F, 0, 0xFF, 1},
       {kCompositeCopy, 255 / 256.0F, 0xFF, 0, 0},
@@ -61,7 +61,7 @@ TEST(Operators, RoundAndSaturateAtTheEnds) {
       {kCompositeAdd, NAN, 0x12345678, 0xFFFFFFFF, 0x12345678},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ApplyModeToValue(c.pixel, c.colour, c.alpha, c.mode), c.result)
+    EXPECT_EQ(ApplyModeToValue(c.pixel, c.color, c.alpha, c.mode), c.result)
         << "row " << &c - cases;
   }
 }
@@ -80,7 +80,7 @@ TEST(Operators, OnlyTheClampedFormsHoldChannelsInRange) {
 
 TEST(Hsv, ConvertsBothWaysInEverySector) {
   const struct {
-    Argb32 colour;
+    Argb32 color;
     Hsv hsv;
     Argb32 back;
   } cases[] = {
@@ -91,8 +91,8 @@ TEST(Hsv, ConvertsBothWaysInEverySector) {
       {0x00C8C8, {193, 254, 200}, 0x01C4C8}, {0x96C81E, {83, 216, 200}, 0x95C81F},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(HsvFromPixel(RedOf(c.colour), GreenOf(c.colour), BlueOf(c.colour)), c.hsv)
-        << std::hex << c.colour;
+    EXPECT_EQ(HsvFromPixel(RedOf(c.color), GreenOf(c.color), BlueOf(c.color)), c.hsv)
+        << std::hex << c.color;
     EXPECT_EQ(PixelFromHsv(c.hsv.hue, c.hsv.saturation, c.hsv.value, 0), c.back);
   }
 }
@@ -140,10 +140,10 @@ TEST(FastRows, AlphaOverEqualsItsOperator) {
 
 TEST(FastRows, TintEqualsItsOperator) {
   for (int weight = -2; weight <= kFullWeight + 2; ++weight) {
-    for (const Argb32 colour : {0x00FF00FFU, 0xFF00FF00U, 0x7B3DC281U}) {
+    for (const Argb32 color : {0x00FF00FFU, 0xFF00FF00U, 0x7B3DC281U}) {
       std::vector<Argb32> fast = ChannelPairs().dest, plain = fast;
-      for (Argb32& pixel : plain) CombinePixel<CopyOp>(&pixel, colour, weight);
-      TintRow(fast.data(), static_cast<int>(fast.size()), colour, weight);
+      for (Argb32& pixel : plain) CombinePixel<CopyOp>(&pixel, color, weight);
+      TintRow(fast.data(), static_cast<int>(fast.size()), color, weight);
       ASSERT_EQ(fast, plain) << "weight " << weight;
     }
   }

@@ -18,7 +18,7 @@ using Bytes = std::vector<uint8_t>;
 
 /// An image of two equal rows of two pixels.
 struct Image {
-  int colourType;
+  int colorType;
   int depth;
   Bytes row;
   bool firstIsTransparent = false;
@@ -33,13 +33,13 @@ Bytes Encode(Image image, int interlace = PNG_INTERLACE_NONE) {
     out.insert(out.end(), bytes, bytes + count);
   };
   png_set_write_fn(png, &file, append, [](png_structp) {});
-  png_set_IHDR(png, info, 2, 2, image.depth, image.colourType, interlace, 0, 0);
+  png_set_IHDR(png, info, 2, 2, image.depth, image.colorType, interlace, 0, 0);
   png_set_gAMA(png, info, 1.0);
 
   const png_color palette[] = {{1, 2, 3}, {4, 5, 6}};
   const png_byte paletteAlpha = 0;
   const png_color_16 key{.index = 0, .red = 1, .green = 2, .blue = 3, .gray = 1};
-  if (image.colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 2);
+  if (image.colorType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 2);
   if (image.firstIsTransparent) png_set_tRNS(png, info, &paletteAlpha, 1, &key);
 
   png_bytep rows[] = {image.row.data(), image.row.data()};

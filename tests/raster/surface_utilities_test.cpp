@@ -34,7 +34,7 @@ TEST_P(SurfaceUtilities, BlurInPlaceEqualsBlurIntoAnotherSurface) {
   }
 }
 
-TEST(ColorKeyToAlpha, ComparesTheColourAlone) {
+TEST(ColorKeyToAlpha, ComparesTheColorAlone) {
   TestSurface surface({{0x80FF00FF, 0x00FF00FE}});
   ColorKeyToAlpha(&surface, 0xFF00FF);
   EXPECT_EQ(PixelsOf(surface), (PixelRows{{0x00FF00FF, 0xFFFF00FE}}));

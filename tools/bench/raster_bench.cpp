@@ -21,8 +21,8 @@ constexpr int kHeight = 400;
 void FillWithMixedAlpha(Surface* surface, unsigned seed) {
   std::mt19937 random(seed);
   PixelView(surface).ForEachPixel([&](Argb32* pixel) {
-    const Argb32 colour = random();
-    const Argb32 choices[] = {colour & kRgbBits, colour | kAlphaBits, colour};
+    const Argb32 color = random();
+    const Argb32 choices[] = {color & kRgbBits, color | kAlphaBits, color};
     *pixel = choices[random() % 3];
   });
 }
