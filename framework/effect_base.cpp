@@ -18,8 +18,8 @@ IEffectBase::IEffectBase(const EffectDescription& description)
 }
 
 void IEffectBase::initialize(const EffectDescription& description) {
-  static const TextBuffer kFirstStart = TimeStampText();
-  Trace("IEffectBase::initialize", __LINE__, "%s:%s", description.effectName, kFirstStart.Get());
+  Trace("IEffectBase::initialize", __LINE__, "%s:%s", description.effectName,
+        TimeStampText().Get());
 
   for (int i = 0; i < description.paramCount; ++i) {
     params_.Adopt(std::make_unique<IParameter>())

@@ -42,7 +42,7 @@ std::vector<ValueProgram> ReadValuePrograms(PresetFileReader* reader, uint32_t p
 }
 
 bool WriteFile(const TextBuffer& file, const PresetFileWriter& writer) {
-  return writer.IsComplete() && ReplaceWholeFile(file.Get(), writer.Contents());
+  return writer.IsComplete() && ReplaceWholeFile(PathFromUtf8(file.Get()), writer.Contents());
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ bool IEffectBase::AskForPresetFile(TextBuffer* file, FileAction action, const ch
 bool IEffectBase::ReadPresetFile(const char* extension, IStateChunk* contents) {
   TextBuffer file;
   return AskForPresetFile(&file, FileAction::Open, extension) &&
-         ReadWholeFile(file.Get(), contents);
+         ReadWholeFile(PathFromUtf8(file.Get()), contents);
 }
 
 bool IEffectBase::SaveProgramFile(const char* defaultFileName) {

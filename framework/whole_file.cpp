@@ -1,7 +1,6 @@
 #include "framework/whole_file.h"
 
 #include <climits>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -21,18 +20,18 @@ fs::path UnusedPathBeside(const fs::path& path) {
 
 }  // namespace
 
-bool ReadWholeFile(const char* path, IStateChunk* contents) {
+bool ReadWholeFile(const fs::path& path, IStateChunk* contents) {
   std::error_code error;
   const uintmax_t size = fs::file_size(path, error);
   if (error || size > INT_MAX) return false;
 
   contents->ResizeZeroFilled(static_cast<int>(size));
   if (contents->GetSize() != static_cast<int>(size)) return false;
-  std::ifstream file(fs::path(path), std::ios::binary);
+  std::ifstream file(path, std::ios::binary);
   return file.read(reinterpret_cast<char*>(contents->GetBytes()), contents->GetSize()).good();
 }
 
-bool ReplaceWholeFile(const char* path, const IStateChunk& contents) {
+bool ReplaceWholeFile(const fs::path& path, const IStateChunk& contents) {
   const fs::path draft = UnusedPathBeside(path);
   std::ofstream file(draft, std::ios::binary);
   file.write(reinterpret_cast<const char*>(contents.GetBytes()), contents.GetSize());

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
+#include "framework/fixed_text.h"
 #include "framework/vst_midi.h"
 #include "tests/framework/test_plugin.h"
 
@@ -18,7 +18,7 @@ struct HostCalls : testing::Test {
         return reinterpret_cast<intptr_t>(&self.time);
       case audioMasterGetProductString:
         ++self.productQueries;
-        std::strcpy(static_cast<char*>(ptr), "Forte");
+        CopyText(static_cast<char*>(ptr), kHostProductNameSize, "Forte");
         return 1;
       case audioMasterGetVendorVersion:
         return 40506;

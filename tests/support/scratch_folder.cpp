@@ -4,6 +4,8 @@
 #include <iterator>
 #include <random>
 
+#include "framework/whole_file.h"
+
 namespace tormo {
 
 namespace fs = std::filesystem;
@@ -18,17 +20,22 @@ ScratchFolder::~ScratchFolder() {
   fs::remove_all(path_, ignored);
 }
 
+std::string ScratchFolder::PathOf(const std::string& name) const {
+  const std::u8string path = (path_ / PathFromUtf8(name.c_str())).u8string();
+  return {path.begin(), path.end()};
+}
+
 int ScratchFolder::FileCount() const {
   return static_cast<int>(std::distance(fs::directory_iterator(path_), {}));
 }
 
 std::string FileContents(const std::string& path) {
-  std::ifstream file(fs::path(path), std::ios::binary);
+  std::ifstream file(PathFromUtf8(path.c_str()), std::ios::binary);
   return {std::istreambuf_iterator(file), {}};
 }
 
 void PutFileContents(const std::string& path, const std::string& contents) {
-  std::ofstream(fs::path(path), std::ios::binary) << contents;
+  std::ofstream(PathFromUtf8(path.c_str()), std::ios::binary) << contents;
 }
 
 std::string Hex(const std::string& digits) {

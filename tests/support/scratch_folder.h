@@ -11,7 +11,8 @@ class ScratchFolder {
   ScratchFolder();
   ~ScratchFolder();
 
-  std::string PathOf(const std::string& name) const { return (path_ / name).string(); }
+  /// Names and paths are UTF-8.
+  std::string PathOf(const std::string& name) const;
   int FileCount() const;
 
  private:
