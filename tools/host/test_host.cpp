@@ -118,7 +118,7 @@ std::vector<TestHost::Note> TestHost::Notes() const {
       std::erase_if(sounding, [&](size_t index) {
         Note& note = notes[index];
         if (note.pitch != message.data1 || note.channel != message.ChannelIndex()) return false;
-        note.length = event.time - note.start;
+        note.length = std::max<int64_t>(event.time - note.start, 0);
         return true;
       });
     }
