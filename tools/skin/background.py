@@ -7,7 +7,7 @@ import palette
 from canvas import Canvas
 from controls import COLUMN_PITCH, COLUMN_WIDTH, LIGHT_SIZE, TOGGLE
 from layout import EDITOR_SIZE, Rect
-from pixel_font import CAPTION, NARROW, SMALL_CAPS
+from pixel_font import CAPTION, SMALL_CAPS
 
 _MARGIN = 14
 _HEADER = Rect(0, 0, EDITOR_SIZE[0], 44)
