@@ -49,7 +49,13 @@ void IFilePickControl::MousePressed(int, int, const MouseModifiers&) {
   if (!Editor()) return;
   dialog_ = Dialog::Open;
   Invalidate(false);
-  Editor()->AskForFile(&fileName_, action_, &folder_, extensions_.Get());
+  // The host runs on during the dialog, and may delete this control.
+  const std::weak_ptr<void> interruption = interruption_ = Editor()->WatchInterruption();
+  TextBuffer fileName = fileName_, folder = folder_;
+  Editor()->AskForFile(&fileName, action_, &folder, extensions_.Get());
+  if (interruption.expired()) return;
+  fileName_ = fileName;
+  folder_ = folder;
   dialog_ = Dialog::JustClosed;
   PushValue(Value() + 1.0 > 1.0 ? 0.0 : 1.0);
 }
@@ -62,7 +68,8 @@ bool IFilePickControl::NeedsRedraw() {
 }
 
 bool IFilePickControl::Paint(IGraphics* graphics) {
-  return dialog_ != Dialog::Open || graphics->PaintBitmapFrame(bitmap_, rect_, 1, &blend_);
+  const bool isAsking = dialog_ == Dialog::Open && !interruption_.expired();
+  return !isAsking || graphics->PaintBitmapFrame(bitmap_, rect_, 1, &blend_);
 }
 
 }  // namespace tormo

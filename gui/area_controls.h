@@ -67,6 +67,7 @@ class IFilePickControl : public IControl {
   TextBuffer folder_;
   TextBuffer extensions_;
   Dialog dialog_ = Dialog::None;
+  std::weak_ptr<void> interruption_;
 };
 
 }  // namespace tormo

@@ -123,6 +123,8 @@ class IGraphics : public IEffectEditor {
   int TakeLastClickedParam() { return std::exchange(lastClickedParam_, kNoParam); }
   /// Announces a parameter to the host before the user's input changes it.
   void IncludeInGesture(int paramIndex) { gesture_.Include(paramIndex); }
+  /// Expires when the window closes, the controls are deleted or this object is.
+  std::weak_ptr<void> WatchInterruption() const { return interruption_; }
 
   // Prompts: graphics_prompts.cpp.
 
@@ -192,8 +194,6 @@ class IGraphics : public IEffectEditor {
   void OnWindowClosing();
   /// For the destructor, when the plug-in can no longer talk to the host.
   void ForgetGesture() { gesture_.Forget(); }
-  /// Expires when the window closes, the controls are deleted or this object is.
-  std::weak_ptr<void> WatchInterruption() const { return interruption_; }
 
  private:
   struct MenuRequest {
@@ -208,7 +208,8 @@ class IGraphics : public IEffectEditor {
   /// for, if any.
   void Route(const std::function<void()>& deliver);
   IControl* TargetAt(int x, int y);
-  void Press(IControl* control, int x, int y, const MouseModifiers& modifiers);
+  /// Answers whether the control still holds the mouse afterwards.
+  bool Press(IControl* control, int x, int y, const MouseModifiers& modifiers);
   void ShowValueMenu(const MenuRequest& request);
   void RepaintAllWithin(const Rect& area);
   void RepaintAround(IControl* dirty);

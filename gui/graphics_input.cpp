@@ -8,7 +8,12 @@ void IGraphics::Route(const std::function<void()>& deliver) {
   const std::weak_ptr<void> interruption = WatchInterruption();
   isRouting_ = true;
   gesture_.Begin();
-  deliver();
+  try {
+    deliver();
+  } catch (...) {
+    if (!interruption.expired()) InterruptInput();
+    throw;
+  }
   // The menu waits until now so that no control is in the middle of a call while the host, which
   // runs on during it, is free to close the plug-in.
   if (!interruption.expired() && menuRequest_) ShowValueMenu(*std::exchange(menuRequest_, {}));
@@ -52,14 +57,16 @@ int IGraphics::ParamAt(int x, int y) {
   return lastClickedParam_;
 }
 
-void IGraphics::Press(IControl* control, int x, int y, const MouseModifiers& modifiers) {
+bool IGraphics::Press(IControl* control, int x, int y, const MouseModifiers& modifiers) {
   captureIndex_ = control->IndexInEditor();
   lastMouseX_ = x;
   lastMouseY_ = y;
+  const std::weak_ptr<void> interruption = WatchInterruption();
   Route([&] {
     gesture_.Include(control->ParamIndex());
-    control->MousePressed(x, y, modifiers);
+    if (!interruption.expired()) control->MousePressed(x, y, modifiers);
   });
+  return !interruption.expired() && captureIndex_ >= 0;
 }
 
 void IGraphics::MouseDownAt(int x, int y, const MouseModifiers& modifiers) {
@@ -87,13 +94,9 @@ bool IGraphics::MouseDoubleClickAt(int x, int y, const MouseModifiers& modifiers
   DropMouseCapture();
   IControl* const control = TargetAt(x, y);
   if (!control) return false;
-  if (!control->DoubleClickActsAsPress()) {
-    Route([&] { control->MouseDoubleClicked(x, y, modifiers); });
-    return false;
-  }
-  const std::weak_ptr<void> interruption = WatchInterruption();
-  Press(control, x, y, modifiers);
-  return !interruption.expired() && captureIndex_ >= 0;
+  if (control->DoubleClickActsAsPress()) return Press(control, x, y, modifiers);
+  Route([&] { control->MouseDoubleClicked(x, y, modifiers); });
+  return false;
 }
 
 void IGraphics::MouseWheelAt(int x, int y, const MouseModifiers& modifiers, int notches) {

@@ -1,6 +1,13 @@
 #include "gui/graphics.h"
 
 namespace tormo {
+namespace {
+
+bool Covers(const Rect& area, const Rect& part) {
+  return part.Width() <= 0 || part.Height() <= 0 || area.Union(part) == area;
+}
+
+}  // namespace
 
 void IGraphics::ApplyHandedOver() {
   for (IControl* control : controls_) control->ApplyHandedOver();
@@ -35,7 +42,9 @@ void IGraphics::RepaintAllWithin(const Rect& area) {
   redrawRect_ = area;
   for (IControl* control : controls_) {
     if (!control->IsHidden() && area.Intersects(control->GetRect())) control->Paint(this);
-    control->FinishRedraw();
+    // Windows may ask for some other area between two frames; a change outside it must not be lost.
+    if (Covers(area, control->GetRect().Intersection({0, 0, width_, height_})))
+      control->FinishRedraw();
   }
 }
 

@@ -10,7 +10,8 @@ ITextControl::ITextControl(IEffectBase* plug, const Rect& rect, int paramIndex,
                            const TextStyle& style, const char* text)
     : IControl(plug, rect, paramIndex), text_(text) {
   textStyle_ = style;
-  // Allocates both texts now, so that the audio thread does not have to.
+  // Allocates the texts now, so that the audio thread neither does it nor waits for it.
+  takenText_.SetLength(0);
   text_.SetLength(text_.Length());
   handedText_.Put(nullptr, [](TextBuffer& waiting) { waiting.SetLength(0); });
   handedText_.Discard();
@@ -32,7 +33,7 @@ void ITextControl::ShowText(const char* text) {
 
 void ITextControl::ApplyHandedOver() {
   IControl::ApplyHandedOver();
-  if (TextBuffer text; handedText_.Take(HandOverLock(), &text)) ShowText(text.Get());
+  if (handedText_.Take(HandOverLock(), &takenText_)) ShowText(takenText_.Get());
 }
 
 bool ITextControl::Paint(IGraphics* graphics) {

@@ -28,6 +28,7 @@ class ITextControl : public IControl {
 
   TextBuffer text_;
   HandOver<TextBuffer> handedText_;
+  TextBuffer takenText_;
 };
 
 /// Shows its parameter's value, and asks for a new one when clicked.

@@ -90,7 +90,12 @@ HWND Win32Graphics::DetachWindow() {
 }
 
 void Win32Graphics::CloseEditorWindow() {
-  if (const HWND window = DetachWindow()) DestroyWindow(window);
+  const HWND window = DetachWindow();
+  if (window && !DestroyWindow(window)) {
+    // Only its own thread can destroy it, and by the time that does this code may be unloaded.
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+  }
   classUse_.reset();
 }
 

@@ -102,6 +102,8 @@ class Win32Graphics : public IGraphics {
   HWND parentWindow_ = nullptr;
   std::optional<WindowClassUse> classUse_;
   bool isMenuOpen_ = false;
+  /// Dies with this object, for a call that may outlast it to watch.
+  std::shared_ptr<void> lifetime_ = std::make_shared<char>();
   TextEntry entry_;
   COLORREF customColors_[16] = {};
   HWND hostMainWindow_ = nullptr;

@@ -53,14 +53,14 @@ PopupMenuModel* Win32Graphics::RunPopupMenu(PopupMenuModel* menu, const Rect& ar
   POINT corner{area.left, area.bottom};
   ClientToScreen(window_, &corner);
 
-  const std::weak_ptr<void> interruption = WatchInterruption();
+  const std::weak_ptr<void> lifetime = lifetime_;
   const HMODULE module = RetainOwnModule();
   isMenuOpen_ = true;
   const int command = TrackPopupMenu(native.get(), TPM_NONOTIFY | TPM_RETURNCMD, corner.x, corner.y,
                                      0, window_, nullptr);
   // The host may have closed the plug-in and let go of the library. Then the reference taken above
   // is all that keeps this code in memory, and it stays.
-  if (interruption.expired()) return nullptr;
+  if (lifetime.expired()) return nullptr;
   isMenuOpen_ = false;
   FreeLibrary(module);
 
@@ -108,8 +108,10 @@ LRESULT CALLBACK Win32Graphics::TextEntryProc(HWND window, UINT message, WPARAM 
   LRESULT addedToAnswer = 0;
   switch (message) {
     case WM_KEYDOWN:
-      if (wParam != VK_RETURN) break;
-      entry.state = TextEntryState::CommitRequested;
+      // Left to itself, the edit field answers Escape by closing its parent: the whole editor.
+      if (wParam != VK_RETURN && wParam != VK_ESCAPE) break;
+      entry.state =
+          wParam == VK_RETURN ? TextEntryState::CommitRequested : TextEntryState::CancelRequested;
       return 0;
     case WM_CHAR:
       if (!MayBeTyped(entry.param, wParam)) return 0;

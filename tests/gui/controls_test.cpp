@@ -133,6 +133,11 @@ TEST_F(Controls, FilePickerShowsItsBitmapOnlyDuringTheDialog) {
   EXPECT_EQ(ValuesAfterClicks(picker, 2), (std::vector{1.0, 0.0}));
   EXPECT_STREQ(picker.GetFileName(), "frame 1");
   EXPECT_EQ(FrameAt(1, 1), 0);
+
+  host.TakeEdits();
+  graphics->answerFileDialog = [&] { return host.Close(), "too late"; };
+  graphics->MouseDownAt(1, 1, kLeft);
+  EXPECT_EQ(EditLog(host), "<2 2>");
 }
 
 }  // namespace

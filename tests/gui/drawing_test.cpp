@@ -52,6 +52,14 @@ TEST_F(Drawing, RepaintsOneAreaOrEachDirtyControl) {
   }
 }
 
+TEST_F(Drawing, ARepaintElsewhereDoesNotSwallowAChange) {
+  AddKnob(TestPlugin::kLevel);
+  graphics->TickFrame();
+  graphics->MouseWheelAt(5, 5, {}, 100);
+  graphics->RepaintArea({40, 40, 200, 100});
+  EXPECT_EQ(FrameAt(5, 5), 5);
+}
+
 TEST_F(Drawing, FramesAreCutFromTheStripAndClippedToTheRepaint) {
   const BitmapInfo rows = NumberedFrames(4, 1, 100);
   const BitmapInfo thirds{rows.surface, 4, 100, 3};

@@ -98,6 +98,20 @@ TEST_F(Instrument, TheStatusLineNamesTheLastChange) {
   EXPECT_EQ(Status(), "Octaves: 1.0");
 }
 
+TEST_F(Instrument, EveryStatusTextFitsTheDisplay) {
+  // The display in the background reaches this far; the line itself is narrower.
+  constexpr int kDisplayWidth = 137;
+  host.RunBlock(64);
+  for (int paramIndex = 0; paramIndex < ParamMidiLearnFirst; ++paramIndex) {
+    for (int position = 0; position <= 40; ++position) {
+      host.SetParameter(paramIndex, position / 40.0F);
+      const std::string text = Status();
+      ASSERT_LE(BitmapTextWidth(text.substr(0, text.find_last_not_of(' ') + 1)), kDisplayWidth)
+          << text;
+    }
+  }
+}
+
 TEST_F(Instrument, TeachButtonsShowOnlyTheOneSetLast) {
   host.Set(ParamCc2Teach, "1");
   host.Set(ParamCc1Teach, "1");

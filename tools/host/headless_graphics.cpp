@@ -68,7 +68,8 @@ void HeadlessGraphics::OpenTextEntry(IControl* control, const TextStyle&, const 
 }
 
 void HeadlessGraphics::AskForFile(TextBuffer* file, FileAction, TextBuffer*, const char*) {
-  file->Set(answerFileDialog ? answerFileDialog().c_str() : "");
+  const auto answer = answerFileDialog;
+  file->Set(answer ? answer().c_str() : "");
 }
 
 bool HeadlessGraphics::OpenWebLink(const char* link, const char*, const char*, const char*) {

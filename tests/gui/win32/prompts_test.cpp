@@ -80,6 +80,7 @@ TEST_F(WindowPrompts, AnEntryEndsWithoutItsTextAndTheEditorWorksOn) {
       [&] { Mouse(Editor(), WM_MOUSEWHEEL, 0, 0, MAKEWPARAM(0, 120)); },
       [&] { SetFocus(window->Frame()); },
       [&] { graphics->CancelTextEntry(); },
+      [&] { SendMessageW(Entry(), WM_KEYDOWN, VK_ESCAPE, 0); },
       [&] { host.Dispatch(effEditClose), host.Dispatch(effEditOpen, 0, 0, window->Frame()); },
   };
   AddKnob(TestPlugin::kLevel);

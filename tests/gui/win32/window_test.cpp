@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "gui/text_controls.h"
 #include "tests/gui/win32/window_rig.h"
 
@@ -70,6 +73,18 @@ TEST(WindowDrag, EndsOnceHoweverItIsCutShort) {
   }
 }
 
+TEST_F(Window, ClosedFromAnotherThreadItGoesWithTheNextMessages) {
+  std::atomic<bool> isClosed = false;
+  const std::jthread other([&] {
+    host.Close();
+    isClosed = true;
+  });
+  while (!isClosed) PumpMessages();
+  PumpMessages();
+  EXPECT_EQ(Editor(), nullptr);
+  UnregisterClassW(Win32Graphics::kWindowClassName, GetModuleHandleW(nullptr));
+}
+
 TEST_F(Window, OpeningAgainKeepsItsPlaceAndResizingGrowsIt) {
   RECT before, after;
   MoveWindow(Editor(), 3, 4, 200, 100, FALSE);
@@ -99,14 +114,13 @@ TEST(WindowLife, LeavesNothingBehind) {
     rig.Add<ITextControl>(Rect(60, 0, 200, 20), "Text");
     const auto openAndClose = [&] {
       rig.host.Dispatch(effEditOpen, 0, 0, rig.window->Frame());
-      const HWND editor = rig.Editor();
-      TickFrame(editor);
+      TickFrame(rig.Editor());
       rig.RightPress(5, 5);
       ASSERT_NE(rig.Entry(), nullptr);
       rig.host.Dispatch(effEditClose);
-      ASSERT_FALSE(KillTimer(editor, Win32Graphics::kFrameTimerId));
     };
     openAndClose();
+    // The frame timer belongs to the window, and cannot outlive it.
     const auto counts = std::tuple(CountWindows(), CountGdiObjects());
     for (int i = 0; i < 200; ++i) openAndClose();
     EXPECT_EQ(std::tuple(CountWindows(), CountGdiObjects()), counts);

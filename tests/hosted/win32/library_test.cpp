@@ -80,6 +80,12 @@ void PlayWithEditorOpen(const PluginLibrary& library) {
   TickFrame(window.Editor());
 }
 
+void WithMenuOpen(const EditorWindow& window, const std::function<void()>& act) {
+  EXPECT_TRUE(AnswerModal(
+      kMenuWindowClass, [&] { Mouse(window.Editor(), WM_LBUTTONDOWN, 160, 77, MK_LBUTTON); },
+      [&](HWND) { act(); }));
+}
+
 TEST(Library, ExportsItsTwoEntriesAndNeedsOnlyWindows) {
   const PluginLibrary library(TORMO_DLL);
   const HMODULE module = library.Module();
@@ -127,6 +133,16 @@ TEST(Library, LoadingAndUnloadingLeaksNothing) {
   });
 }
 
+TEST(Library, IsUnloadedAfterItsEditorClosedOverAMenu) {
+  {
+    const PluginLibrary library(TORMO_DLL);
+    TormoHost host(library.Entry());
+    const EditorWindow window(&host);
+    WithMenuOpen(window, [&] { host.Dispatch(effEditClose); });
+  }
+  EXPECT_EQ(GetModuleHandleW(L"Tormo.dll"), nullptr);
+}
+
 TEST(Library, MayBeUnloadedWhileItsMenuIsOpen) {
   // A copy, because the library has to stay in memory after this.
   const ScratchFolder folder;
@@ -134,12 +150,10 @@ TEST(Library, MayBeUnloadedWhileItsMenuIsOpen) {
   std::optional<PluginLibrary> library(folder.PathOf("Copy.dll"));
   TormoHost host(library->Entry());
   const EditorWindow window(&host);
-  EXPECT_TRUE(AnswerModal(
-      kMenuWindowClass, [&] { Mouse(window.Editor(), WM_LBUTTONDOWN, 160, 77, MK_LBUTTON); },
-      [&](HWND) {
-        host.Close();
-        library.reset();
-      }));
+  WithMenuOpen(window, [&] {
+    host.Close();
+    library.reset();
+  });
 }
 
 }  // namespace
