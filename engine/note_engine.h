@@ -36,6 +36,8 @@ class NoteEngine {
   /// block is carried over. [any host thread, under PlugLock]
   void QueueNoteOn(int note, int velocity, int offset);
   void QueueNoteOff(int note, int offset);
+  /// Forgets the key events that have not been dispatched yet.
+  void DiscardQueuedInput();
 
   void BeginBlock(double position);
   /// Dispatches what is due, and counts the rest down by the chunk it returns: one sample after a

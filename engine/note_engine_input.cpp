@@ -34,6 +34,11 @@ void NoteEngine::Queue(int note, int velocity, int offset, bool on) {
   if (IsMidiKey(note)) incoming_.Add({note, velocity, time, time, on});
 }
 
+void NoteEngine::DiscardQueuedInput() {
+  incoming_.Empty();
+  pending_.Empty();
+}
+
 void NoteEngine::BeginBlock(double position) {
   if (incoming_.IsEmpty()) return;
 

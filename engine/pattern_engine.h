@@ -142,7 +142,7 @@ class PatternEngine final : public ActionListener {
   template <class Field>
   void SetStepField(int step, Field PatternStep::*field, Field value);
   double RateFactor() const;
-  void UpdateStepLength(double shortenedLength);
+  void UpdateStepLength(double shortenedLength, bool settingChanged);
 
   EngineModel& model_;
   PatternSteps steps_;

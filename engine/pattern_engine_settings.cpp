@@ -92,23 +92,24 @@ void PatternEngine::SetTranspose(int semitones) {
 
 void PatternEngine::SetStepRate(double beats) {
   const double old = std::exchange(stepRate_, Limit(beats, kFastestRate, kWholeNote));
-  if (stepRate_ != old) UpdateStepLength(resetValue_);
+  if (stepRate_ != old) UpdateStepLength(resetValue_, true);
 }
 
 void PatternEngine::SetStepRateType(StepRateType type) {
-  if (std::exchange(rateType_, type) != type) UpdateStepLength(resetValue_);
+  if (std::exchange(rateType_, type) != type) UpdateStepLength(resetValue_, true);
 }
 
 void PatternEngine::SetResetOnBeat(bool on) {
-  resetOnBeat_ = on;
   stepper_.SetResetOnBeat(on);
-  UpdateStepLength(resetValue_);
+  const bool changed = std::exchange(resetOnBeat_, on) != on;
+  UpdateStepLength(resetValue_, changed);
 }
 
 void PatternEngine::SetResetOnBeatValue(double beats) {
-  resetValue_ = Limit(beats, PatternStepper::kSixteenth, kWholeNote);
+  const double old =
+      std::exchange(resetValue_, Limit(beats, PatternStepper::kSixteenth, kWholeNote));
   // Only this setter applies the rate type to a shortened step; saved songs are restored that way.
-  UpdateStepLength(resetValue_ * RateFactor());
+  UpdateStepLength(resetValue_ * RateFactor(), resetValue_ != old);
 }
 
 double PatternEngine::RateFactor() const {
@@ -123,7 +124,7 @@ double PatternEngine::RateFactor() const {
 }
 
 // A step that would not fit between two reset points gets `shortenedLength` instead.
-void PatternEngine::UpdateStepLength(double shortenedLength) {
+void PatternEngine::UpdateStepLength(double shortenedLength, bool settingChanged) {
   if (resetOnBeat_ && stepRate_ > resetValue_) {
     stepper_.SetStepBeats(shortenedLength);
     stepper_.SetBeatGrid(PatternStepper::kSixteenth, resetValue_ / PatternStepper::kSixteenth);
@@ -131,7 +132,8 @@ void PatternEngine::UpdateStepLength(double shortenedLength) {
     stepper_.SetStepBeats(stepRate_ * RateFactor());
     stepper_.SetBeatGrid(stepRate_, 1.0);
   }
-  ReleasePlayingNow();
+  // A host that only resends a value must not cut the sounding note.
+  if (settingChanged) ReleasePlayingNow();
 }
 
 }  // namespace tormo

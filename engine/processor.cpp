@@ -8,8 +8,6 @@
 namespace tormo {
 namespace {
 
-// A position that is off by less than this has only drifted.
-constexpr double kJumpDistance = 2048.0;
 // Years into any song, and still far from where a double stops counting single samples.
 constexpr double kFarthestPosition = 0x1p48;
 // Bounds the output list, however long the block.

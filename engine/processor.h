@@ -21,6 +21,9 @@ class ProcessorListener {
 /// where keys go down or up.
 class Processor {
  public:
+  /// A position that is off by less than this has only drifted.
+  static constexpr double kJumpDistance = 2048.0;
+
   /// The listener may be null.
   Processor(ProcessorListener* listener, EngineModel* model);
   virtual ~Processor() = default;

@@ -119,6 +119,7 @@ class Tormo : public IVstEffect, public ProcessorListener, public StepEditReceiv
 
   void HandleNoteMessage(const MidiShortMessage& message);
   bool HandleController(const MidiShortMessage& message);
+  void HandleAllNotesOff(const MidiShortMessage& message);
   bool IsOnInputChannel(const MidiShortMessage& message) const;
 
   void RunEngine(int frames);

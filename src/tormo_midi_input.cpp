@@ -58,9 +58,23 @@ void Tormo::HandleNoteMessage(const MidiShortMessage& message) {
 // messages means dropped.
 bool Tormo::HandleController(const MidiShortMessage& message) {
   const int controller = message.ControllerNumber();
-  if (controller == kAllNotesOffController) RequestAllNotesOff();
+  if (controller == kAllNotesOffController) HandleAllNotesOff(message);
   if (controller < 1 || controller > kLastLearnableController) return true;
   return HandleLearnedCc(controller, message.data2);
+}
+
+void Tormo::HandleAllNotesOff(const MidiShortMessage& message) {
+  RequestAllNotesOff();
+  // The request is carried out before the block's keys, so those that came before it would stay.
+  model_.noteEngine.DiscardQueuedInput();
+
+  // The controller is not passed on, so the keys that the split let through are ended here.
+  for (int key = 0; key < kKeyCount; ++key) {
+    if (!keyRoutes_[message.ChannelIndex()][key].toHost) continue;
+    MidiShortMessage noteOff;
+    noteOff.SetNoteOff(key, message.offset, message.ChannelIndex());
+    SendMidiMessage(noteOff);
+  }
 }
 
 }  // namespace tormo

@@ -60,9 +60,6 @@ void Tormo::SendTeachSignal() {
 void Tormo::SendAllNotesOff() {
   for (int pitch = 0; pitch < kKeyCount; ++pitch) {
     soundingOn_[pitch].set(midiOutChannel_ - 1);
-    // The controller that asks for this is not passed on, so the keys that the split let through
-    // have to be ended here as well.
-    if (keyRoutes_[midiInChannel_ - 1][pitch].toHost) soundingOn_[pitch].set(midiInChannel_ - 1);
     SendNoteOff(pitch, 0);
   }
   model_.noteEngine.AllNotesOff();

@@ -8,18 +8,17 @@ namespace {
 
 // A loop is rarely a whole number of samples long, but hosts wrap on whole samples. A position that
 // just runs on would slip against the beat grid, and a chord on the loop's first beat would miss
-// its step. So each pass is laid on its true place in an unrolled song, as long as that is only a
-// matter of rounding; after a seek or a tempo change the position runs on as it is.
+// its step. So each pass is laid on its true place in an unrolled song. Where that is too far off
+// to be drift, after a seek or a tempo change, the unrolling starts again at the host's position.
 double AlignLoopPass(double runningPosition, double hostPosition, const HostTimeInfo& time,
                      double samplesPerBeat, TransportState* transport) {
-  constexpr double kRoundingSlack = 2.0;
   const double loopBeats = time.cycleEnd - time.cycleStart;
   const double pass = std::round((runningPosition - hostPosition) / (loopBeats * samplesPerBeat));
   const auto unrolled = [&](double beat) {
     return std::round((beat + pass * loopBeats) * samplesPerBeat);
   };
   const double aligned = unrolled(time.cycleStart) + hostPosition - transport->loopStart;
-  if (!(std::abs(aligned - runningPosition) <= kRoundingSlack)) return runningPosition;
+  if (!(std::abs(aligned - runningPosition) < Processor::kJumpDistance)) return hostPosition;
 
   transport->loopStart = unrolled(time.cycleStart);
   transport->loopEnd = unrolled(time.cycleEnd);

@@ -79,6 +79,30 @@ TEST(LoopingHost, LosesAndDoublesNoNoteAtTheWrap) {
   }
 }
 
+TEST(LoopingHost, StaysOnTheBeatAfterASeekOrATempoChange) {
+  for (const auto& [tempo, beat] : {std::pair{120.0, 1.25}, {125.0, 0.0}}) {
+    TormoHost host(PluginUnderTest());
+    host.transport = {.looping = true, .loopEnd = 4};
+    host.NoteOn(60);
+    host.RunBeats(12);
+    host.transport.tempo = tempo;
+    host.transport.position = beat * host.SamplesPerBeat();
+    const double loopStartTime = host.Now() - host.transport.position;
+    host.RunBeats(12);
+    const double steps = (host.Notes().back().start - loopStartTime) / (host.SamplesPerBeat() / 2);
+    EXPECT_DOUBLE_EQ(steps, std::round(steps)) << tempo;
+  }
+}
+
+TEST_F(Playing, AHostThatResendsEveryValueChangesNothing) {
+  host.NoteOn(60);
+  for (int block = 0; block < 30; ++block) {
+    for (int i = 0; i < kHostParamCount; ++i) host.SetParameter(i, host.GetParameter(i));
+    host.RunBlock(512);
+  }
+  EXPECT_EQ(host.Notes(), (Notes{{0, 12000, 60, 100, 0}, {12000, -1, 60, 100, 0}}));
+}
+
 TEST_F(Playing, PassesOnWhatItDoesNotUse) {
   for (const MidiShortMessage& message : Messages{{5, 0x91, 60, 1},
                                                   {6, 0x81, 60, 2},
@@ -158,6 +182,14 @@ TEST_F(Playing, Controller123EndsEveryNote) {
   }
   host.NoteOn(62);
   EXPECT_EQ(host.PlaySteps(1), Pitches{62});
+
+  // Within one block it ends the keys before it and spares those after it.
+  host.Hold({41, 64});
+  host.Controller(123, 0);
+  host.Hold({43, 67});
+  host.RunBlock(1);
+  EXPECT_EQ(host.SoundingCount(), 1);
+  EXPECT_EQ(host.PlaySteps(2), (Pitches{67, 67}));
 }
 
 TEST_F(Playing, StepControllersFollowTheirNote) {
