@@ -209,7 +209,7 @@ class IEffectBase {
   void MakePresetFromValues(const char* name, std::span<const double> values);
   bool AskForPresetFile(TextBuffer* file, FileAction action, const char* extension);
   bool ReadPresetFile(const char* extension, IStateChunk* contents);
-  bool HoldsAllPresets(const IStateChunk& chunk, int position) const;
+  bool HoldsPresets(int64_t count, const IStateChunk& chunk, int position) const;
 
   // Declared first, so that it outlives everything it guards.
   mutable Mutex mutex_;

@@ -141,7 +141,8 @@ bool IEffectBase::LoadBankFile() {
   PlugLock lock(this);
   if (usesStateChunks_) {
     reader.ReadChunkSize();
-    if (!HoldsAllPresets(contents, reader.Position())) return false;
+    const int64_t needed = std::max<int64_t>(header.count, PresetCount());
+    if (!HoldsPresets(needed, contents, reader.Position())) return false;
     if (presets_.Get(currentProgram)) currentPreset_ = currentProgram;
     if (UnserializePresets(contents, reader.Position()) < 0) return false;
   } else {

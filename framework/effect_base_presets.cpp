@@ -96,8 +96,8 @@ bool IEffectBase::SerializePresets(IStateChunk* chunk) {
   return true;
 }
 
-bool IEffectBase::HoldsAllPresets(const IStateChunk& chunk, int position) const {
-  for (int i = 0; i < PresetCount(); ++i) {
+bool IEffectBase::HoldsPresets(int64_t count, const IStateChunk& chunk, int position) const {
+  for (; count > 0 && position >= 0; --count) {
     TextBuffer name;
     bool initialized = false;
     position = chunk.ReadBool(&initialized, chunk.ReadText(&name, position));

@@ -56,7 +56,7 @@ const FileCase kFiles[] = {
      true,
      "CcnK" + Hex("000000E0") + "FBCh" + kBankFields + Hex("00000040") + Hex("03000000") + "One" +
          Hex("01") + kStateOne + Hex("03000000") + "Two" + Hex("01") + kStateTwo,
-     {156, 192}},
+     {24, 156, 192}},
 };
 
 struct PresetFiles : testing::TestWithParam<FileCase> {
