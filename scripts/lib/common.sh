@@ -40,7 +40,8 @@ need_packages() {
     as_root=(sudo)
   fi
   say "Installing ${missing[*]}"
-  quietly "could not update the Debian package lists" "${as_root[@]}" apt-get update
+  # Some other list being out of reach must not stop us; if Debian's is, the install says so.
+  "${as_root[@]}" apt-get update &>/dev/null || true
   quietly "could not install: ${missing[*]}" "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install --yes --no-install-recommends "${missing[@]}"
 }

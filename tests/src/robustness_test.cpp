@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -131,6 +132,7 @@ TEST(Robustness, NoHostCanCrashItOrLeaveANoteHanging) {
     SCOPED_TRACE(seed);
     InstrumentRig rig;
     WildHost host(&rig, seed);
+    std::srand(seed);  // The plug-in has seeded it from the clock.
     for (int i = 0; i < 600 && !HasFailure(); ++i) host.DoSomething();
     host.Finish();
     ASSERT_EQ(rig.host.SoundingCount(), 0);
