@@ -29,7 +29,7 @@ quietly() {
 need_packages() {
   command -v dpkg-query >/dev/null || fail "these scripts need Debian 12 (dpkg-query not found)"
   local package missing=() as_root=()
-  for package in "$@"; do
+  for package in $(printf '%s\n' "$@" | sort -u); do
     [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
       missing+=("$package")
   done
