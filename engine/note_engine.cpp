@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine_model.h"
+#include "framework/numeric.h"
 
 namespace tormo {
 namespace {
@@ -68,7 +69,7 @@ void NoteEngine::AddOutputNoteOff(const NoteOutputEvent& event) {
 
 void NoteEngine::AddOutput(NoteOutputEvent event, NoteEventKind kind) {
   event.kind = kind;
-  event.time = std::max<double>(event.time, chunkOffset_);
+  event.time = chunkOffset_ = std::max(Truncate(event.time), chunkOffset_);
   output_.Add(event);
 }
 

@@ -62,7 +62,8 @@ class NoteEngine {
 
   // Output.
 
-  /// How far the block has come. An event for an earlier offset goes out at this one instead.
+  /// How far the block has come. Each event moves it on, and one for an earlier offset goes out at
+  /// this one instead.
   void SetChunkOffset(int offset) { chunkOffset_ = offset; }
   void AddOutputNoteOn(const NoteOutputEvent& event);
   void AddOutputNoteOff(const NoteOutputEvent& event);
@@ -75,7 +76,7 @@ class NoteEngine {
   void KeepOrderOfKey(const NoteInputEvent& later);
   void PutKeyUpsFirst(int dueCount);
   void DispatchKeyDown(const NoteInputEvent& event, double position);
-  bool DispatchKeyUp(const NoteInputEvent& event, double position);
+  void DispatchKeyUp(const NoteInputEvent& event, double position);
   void ClearAllNoteStates();
   void AddOutput(NoteOutputEvent event, NoteEventKind kind);
 

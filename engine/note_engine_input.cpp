@@ -118,23 +118,21 @@ void NoteEngine::PutKeyUpsFirst(int dueCount) {
   }
 }
 
+// A key that is down already goes up first.
 void NoteEngine::DispatchKeyDown(const NoteInputEvent& event, double position) {
   if (listener_) {
-    const bool needsKeyUp = held_[event.note] && !listener_->IsHolding();
-    if (needsKeyUp && !DispatchKeyUp(event, position)) return;
+    if (!listener_->IsHolding()) DispatchKeyUp(event, position);
     listener_->NoteOn(position, event.note, event.velocity);
   }
   SetNoteState(event.note);
 }
 
-// Returns whether the key went up.
-bool NoteEngine::DispatchKeyUp(const NoteInputEvent& event, double position) {
-  if (!listener_ || !held_[event.note]) return false;
-  if (!listener_->NoteOff(position, chunkOffset_, event.note, event.velocity)) return false;
+void NoteEngine::DispatchKeyUp(const NoteInputEvent& event, double position) {
+  if (!listener_ || !held_[event.note]) return;
+  if (!listener_->NoteOff(position, chunkOffset_, event.note, event.velocity)) return;
 
   ClearNoteState(event.note);
   if (heldCount_ == 0) listener_->OnAllKeysReleased();
-  return true;
 }
 
 }  // namespace tormo

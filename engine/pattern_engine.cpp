@@ -23,19 +23,18 @@ PatternEngine::PatternEngine(EngineModel& model)
 // sample. That is why the music does not depend on how the host cuts time into blocks.
 void PatternEngine::Process(double position, double frames, double samplesPerBeat, bool restart,
                             int offset) {
-  if (stepper_.IsOutpaced(samplesPerBeat)) Restart(offset);
-
+  samplesPerBeat_ = samplesPerBeat;
   double now = position;
   while (!liveSlots_.IsEmpty()) {
     const bool starts = !stepper_.IsStarted();
     if (starts) resetSearchStart_ = now + 1.0;
-    const double resetPoint = NextResetPoint(samplesPerBeat);
-    if (!starts) now = std::min(resetPoint, stepper_.NextDueTime());
+    const double resetPoint = NextResetPoint();
+    if (stepper_.IsScheduled()) now = std::min(resetPoint, stepper_.NextDueTime());
     if (!IsDue(now, position, frames)) break;
 
     const int blockOffset = BlockOffsetOf(now, position, offset);
     if (now == resetPoint) {
-      Restart(blockOffset);
+      RestartOnGrid(blockOffset);
     } else {
       if (starts) stepper_.InitDirection(firstNote_);
       stepper_.Process(now, 1.0, samplesPerBeat, restart, blockOffset);
@@ -49,6 +48,17 @@ void PatternEngine::Restart(int offset) {
   ApplyWaitingLatch(offset);
   stepper_.Reset();
   firstNote_ = true;
+}
+
+void PatternEngine::RestartOnGrid(int offset) {
+  Restart(offset);
+  if (!liveSlots_.IsEmpty()) stepper_.RejoinGrid();
+}
+
+void PatternEngine::ChangeTempo(double from, double to) {
+  if (!stepper_.IsStarted()) return;
+  stepper_.ChangeTempo(from, to);
+  resetSearchStart_ = GridStretch{from * resetValue_, to * resetValue_}(resetSearchStart_);
 }
 
 void PatternEngine::StopAll(double position) {
@@ -82,7 +92,8 @@ double PatternEngine::ScheduleStepNotes(double position, int step, double hint,
 void PatternEngine::OnStepStart(double position, int step, double start, double end,
                                 double samplesPerBeat, bool resetRequested) {
   if (firstNote_ || resetRequested) {
-    end = ScheduleStepNotes(position, std::max(step, 0), start, samplesPerBeat, true, kUnsetTime);
+    end =
+        ScheduleStepNotes(position, stepper_.GetCurrentStep(), start, samplesPerBeat, false, start);
     firstNote_ = false;
   }
   ScheduleStepNotes(position, step + 1, end, samplesPerBeat, false, end);
@@ -92,9 +103,9 @@ void PatternEngine::OnStepEnd(int /*step*/, double /*end*/, double /*samplesPerB
   ApplyWaitingLatch(offset);
 }
 
-double PatternEngine::NextResetPoint(double samplesPerBeat) const {
+double PatternEngine::NextResetPoint() const {
   if (!resetOnBeat_ || !stepper_.IsPatternOn()) return std::numeric_limits<double>::infinity();
-  return CeilToGrid(resetSearchStart_, samplesPerBeat * resetValue_);
+  return CeilToGrid(resetSearchStart_, samplesPerBeat_ * resetValue_);
 }
 
 }  // namespace tormo

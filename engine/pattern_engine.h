@@ -43,6 +43,8 @@ class PatternEngine final : public ActionListener {
   void Process(double position, double frames, double samplesPerBeat, bool restart, int offset);
   /// Ends the sounding notes, applies a waiting latch, and starts again as for a first key.
   void Restart(int offset);
+  /// Both values are samples per beat.
+  void ChangeTempo(double from, double to);
   /// Ends the sounding notes and forgets every key.
   void StopAll(double position);
   void ResetAll() { StopAll(0); }
@@ -120,7 +122,8 @@ class PatternEngine final : public ActionListener {
                    bool resetRequested) override;
   void OnStepEnd(int step, double end, double samplesPerBeat, int offset) override;
 
-  double NextResetPoint(double samplesPerBeat) const;
+  void RestartOnGrid(int offset);
+  double NextResetPoint() const;
 
   void PrepareForNewKey();
   void RemoveKey(int key, int offset);
@@ -142,7 +145,7 @@ class PatternEngine final : public ActionListener {
   template <class Field>
   void SetStepField(int step, Field PatternStep::*field, Field value);
   double RateFactor() const;
-  void UpdateStepLength(double shortenedLength, bool settingChanged);
+  void UpdateStepLength();
 
   EngineModel& model_;
   PatternSteps steps_;
@@ -167,6 +170,8 @@ class PatternEngine final : public ActionListener {
   bool firstNote_ = false;
   /// Reset points before this sample have been dealt with.
   double resetSearchStart_ = 0;
+  /// Of the chunk being processed.
+  double samplesPerBeat_ = 0;
 
   NoteSortOrder sortOrder_ = NoteSortOrder::LoHi;
   int octaves_ = 1;

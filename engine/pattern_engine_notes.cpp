@@ -9,6 +9,8 @@ namespace tormo {
 
 void PatternEngine::OnNoteStart(StepEvent& event) {
   if (liveSlots_.IsEmpty()) return;
+  // Only rounding has put such a note before the reset point, which brings a note of its own.
+  if (event.start + StretchedSlack(samplesPerBeat_) >= NextResetPoint()) return;
   ArpNote& note = event.note;
   if (note.chord) {
     PlayChord(note, event.blockOffset);

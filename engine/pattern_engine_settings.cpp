@@ -24,8 +24,8 @@ constexpr int kMostOctaves = 5;
 
 void PatternEngine::SetPatternOn(bool on) {
   if (on == stepper_.IsPatternOn()) return;
-  if (!on) EndAllNotes(0);
   stepper_.SetPatternOn(on);
+  if (!on) RestartOnGrid(0);
 }
 
 template <class Field>
@@ -92,24 +92,21 @@ void PatternEngine::SetTranspose(int semitones) {
 
 void PatternEngine::SetStepRate(double beats) {
   const double old = std::exchange(stepRate_, Limit(beats, kFastestRate, kWholeNote));
-  if (stepRate_ != old) UpdateStepLength(resetValue_, true);
+  if (stepRate_ != old) UpdateStepLength();
 }
 
 void PatternEngine::SetStepRateType(StepRateType type) {
-  if (std::exchange(rateType_, type) != type) UpdateStepLength(resetValue_, true);
+  if (std::exchange(rateType_, type) != type) UpdateStepLength();
 }
 
 void PatternEngine::SetResetOnBeat(bool on) {
-  stepper_.SetResetOnBeat(on);
-  const bool changed = std::exchange(resetOnBeat_, on) != on;
-  UpdateStepLength(resetValue_, changed);
+  if (std::exchange(resetOnBeat_, on) != on) UpdateStepLength();
 }
 
 void PatternEngine::SetResetOnBeatValue(double beats) {
   const double old =
       std::exchange(resetValue_, Limit(beats, PatternStepper::kSixteenth, kWholeNote));
-  // Only this setter applies the rate type to a shortened step; saved songs are restored that way.
-  UpdateStepLength(resetValue_ * RateFactor(), resetValue_ != old);
+  if (resetValue_ != old) UpdateStepLength();
 }
 
 double PatternEngine::RateFactor() const {
@@ -123,17 +120,14 @@ double PatternEngine::RateFactor() const {
   }
 }
 
-// A step that would not fit between two reset points gets `shortenedLength` instead.
-void PatternEngine::UpdateStepLength(double shortenedLength, bool settingChanged) {
-  if (resetOnBeat_ && stepRate_ > resetValue_) {
-    stepper_.SetStepBeats(shortenedLength);
-    stepper_.SetBeatGrid(PatternStepper::kSixteenth, resetValue_ / PatternStepper::kSixteenth);
-  } else {
-    stepper_.SetStepBeats(stepRate_ * RateFactor());
-    stepper_.SetBeatGrid(stepRate_, 1.0);
-  }
-  // A host that only resends a value must not cut the sounding note.
-  if (settingChanged) ReleasePlayingNow();
+// Only for a real change: a host that resends a value must not cut the sounding note.
+void PatternEngine::UpdateStepLength() {
+  ReleasePlayingNow();
+  const bool isShortened = resetOnBeat_ && stepRate_ > resetValue_;
+  const double beats = isShortened ? resetValue_ : stepRate_ * RateFactor();
+  if (beats == stepper_.GetStepLength()) return;
+  stepper_.SetStepBeats(beats);
+  firstNote_ = true;
 }
 
 }  // namespace tormo

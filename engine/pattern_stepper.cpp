@@ -48,6 +48,15 @@ void PatternStepper::ClearNoteIndex() {
   DeleteEvents();
 }
 
+// A note's own record keeps the times it was scheduled with: they tell one chord from the next.
+void PatternStepper::ChangeTempo(double from, double to) {
+  Stepper::ChangeTempo(from, to);
+  const GridStretch stretch = StretchOfSteps(from, to);
+  for (StepEvent& event : events_) {
+    for (double* time : {&event.start, &event.noteEnd, &event.stepEnd}) *time = stretch(*time);
+  }
+}
+
 double PatternStepper::NextDueTime() const {
   double due = stepStartReported_ ? CurrentStepTime().end : CurrentStepTime().start;
   for (const StepEvent& event : events_) {
@@ -65,14 +74,14 @@ void PatternStepper::SetStepCount(int count) {
   stepCount_.Set(std::clamp(count, 1, kPatternStepCount));
 }
 
-void PatternStepper::SetBeatGrid(double unit, double multiplier) {
-  gridUnit_ = unit;
-  gridMultiplier_ = multiplier;
-}
-
 void PatternStepper::SetStepBeats(double beats) {
-  stepBeats_ = beats;
   SetStepLength(beats);
+  const double end = CurrentStepTime().end;
+  events_.DeleteIf([end](const StepEvent& event) {
+    return event.started || event.stepEnd > end + kRoundingSlack || event.start >= end;
+  });
+  for (StepEvent& event : events_) event.noteEnd = std::min(event.noteEnd, end);
+  if (IsScheduled() && !stepStartReported_) RejoinGrid();
 }
 
 void PatternStepper::HandleStepStart(double position, double frames, double samplesPerBeat,
@@ -95,9 +104,8 @@ double PatternStepper::HandleStepEnd(double position, double frames, double samp
   // A chord that takes over here may have asked for the pattern to start again from step 0.
   if (!IsStarted()) return end;
 
-  const bool wraps = IsOnLastStep();
-  if (wraps && patternOn_ && restartOnWrap_) RewindWalk();
-  AdvanceTo(wraps ? 0 : GetCurrentStep() + 1, position, samplesPerBeat);
+  if (IsOnLastStep() && patternOn_ && restartOnWrap_) RewindWalk();
+  AdvanceTo(NextStep(), position, samplesPerBeat);
   stepStartReported_ = false;
   return end;
 }
@@ -115,6 +123,9 @@ bool PatternStepper::StartDueEvents(double position, double frames, int offset) 
     if (event.started || !IsDue(event.start, position, frames)) continue;
     event.started = true;
     event.blockOffset = BlockOffsetOf(event.start, position, offset);
+    // Rounding can bring a note that waits for another a sample short of the step it is meant for.
+    const bool isAtStepEnd = event.start + 1.0 >= CurrentStepTime().end;
+    choosingStep_ = isAtStepEnd ? NextStep() : GetCurrentStep();
     listener_->OnNoteStart(event);
     endsInChunk |= IsDue(event.noteEnd, position, frames);
   }

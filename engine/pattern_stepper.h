@@ -37,11 +37,14 @@ class PatternStepper final : public Stepper {
   /// Restarts the walk and drops the scheduled notes, but keeps the place in the pattern.
   void ClearNoteIndex();
   void DeleteEvents() { events_.Empty(); }
+  void ChangeTempo(double from, double to) override;
 
   /// The next sample at which a step or a note of the running stepper starts or ends.
   double NextDueTime() const;
 
-  double GetStepLengthFactor() const override { return CurrentPatternStep().lengthFactor; }
+  double GetStepLengthFactor() const override {
+    return patternOn_ ? (*steps_)[GetCurrentStep()].lengthFactor : 1.0;
+  }
 
   // Scheduling.
 
@@ -80,9 +83,8 @@ class PatternStepper final : public Stepper {
   void SetCustomOrderOn(bool on) { customOrderOn_ = on; }
   void SetSwing(double swing) { swing_ = swing; }
   void SetGateFactor(double factor) { gateFactor_ = factor; }
-  void SetResetOnBeat(bool on) { resetOnBeat_ = on; }
-  /// The grid that notes are placed on while the pattern resets on the beat.
-  void SetBeatGrid(double unit, double multiplier);
+  /// The running step keeps its end, and its notes that have yet to start. All others are dropped:
+  /// the caller ends those that sound, and schedules the next step again.
   void SetStepBeats(double beats);
 
  private:
@@ -93,12 +95,13 @@ class PatternStepper final : public Stepper {
   void ProcessEvents(double position, double frames, double samplesPerBeat, bool restart,
                      int offset) override;
 
-  const PatternStep& CurrentPatternStep() const { return (*steps_)[GetCurrentStep()]; }
   bool IsOnLastStep() const { return GetCurrentStep() >= GetStepCount() - 1; }
+  int NextStep() const { return IsOnLastStep() ? 0 : GetCurrentStep() + 1; }
 
-  void ScheduleSingleNote(ArpNote note, double position, double stepSamples);
+  void ScheduleSingleNote(ArpNote note, double position, double samplesPerBeat);
   double ScheduleRatchets(const ArpNote& note, double gate, double samplesPerBeat);
   void AddNote(const ArpNote& note);
+  double LastNoteEnd() const;
 
   void RewindWalk();
   void AdvanceCustomPosition();
@@ -116,16 +119,14 @@ class PatternStepper final : public Stepper {
   bool patternOn_ = true;
   double swing_ = 0;
   double gateFactor_ = 1.0;
-  double stepBeats_ = kSixteenth;
-  bool resetOnBeat_ = false;
-  double gridUnit_ = kSixteenth;
-  double gridMultiplier_ = 1.0;
   bool resetRequested_ = false;
   bool stepStartReported_ = false;
 
   ArpDirection direction_ = ArpDirection::Up;
   bool downward_ = false;
   bool restartOnWrap_ = false;
+  /// The step during which the latest note started. Its data and accent are that note's.
+  int choosingStep_ = 0;
   int noteIndex_ = kBeforeFirst;
   int lastChosen_ = 0;
   bool customOrderOn_ = false;

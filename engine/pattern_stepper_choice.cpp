@@ -51,7 +51,7 @@ void PatternStepper::AdvanceNoteIndex() {
 }
 
 ArpNote* PatternStepper::SelectNote() {
-  const PatternStep& step = CurrentPatternStep();
+  const PatternStep& step = (*steps_)[choosingStep_];
   const StepDataMode mode = CurrentDataMode();
 
   ArpNote* const target = noteTable_->SlotAtOrder(ChooseOrder(mode));
@@ -97,7 +97,7 @@ void PatternStepper::WrapNoteIndex(int highest) {
 }
 
 StepDataMode PatternStepper::CurrentDataMode() const {
-  return patternOn_ ? CurrentPatternStep().dataMode : StepDataMode::Play;
+  return patternOn_ ? (*steps_)[choosingStep_].dataMode : StepDataMode::Play;
 }
 
 int PatternStepper::ChooseOrder(StepDataMode mode) {

@@ -1,6 +1,7 @@
 // Turning a step into scheduled notes: gate, swing, shift and ratchets.
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/pattern_stepper.h"
 
@@ -52,35 +53,36 @@ double PatternStepper::ScheduleStepNotes(double position, int step, double hint,
                                          double samplesPerBeat, bool first, double previousEnd) {
   ArpNote note = MakeStepNote(step);
   if (note.lengthFactor <= 0) note.lengthFactor = 1.0;
-  const double stepSamples = stepBeats_ * note.lengthFactor * samplesPerBeat;
   const double gate = std::clamp(note.gate + gateFactor_, kShortestGate, kLongestGate);
 
-  if (resetOnBeat_) stepBeats_ = gridUnit_;
-  const double factor = resetOnBeat_ ? gridMultiplier_ : note.lengthFactor;
-  const StepPlacement placed = ComputeStepTimes(Transport(), position, stepBeats_, factor, gate,
-                                                hint, samplesPerBeat, first, previousEnd);
+  const StepPlacement placed =
+      ComputeStepTimes(Transport(), position, GetStepLength(), note.lengthFactor, gate, hint,
+                       samplesPerBeat, first, previousEnd);
   note.start = placed.start;
   note.noteEnd = placed.noteEnd;
   note.stepEnd = placed.stepEnd;
 
   if (note.div > 1.0) return ScheduleRatchets(note, gate, samplesPerBeat);
-  ScheduleSingleNote(note, position, stepSamples);
+  ScheduleSingleNote(note, position, samplesPerBeat);
   return placed.stepEnd;
 }
 
-void PatternStepper::ScheduleSingleNote(ArpNote note, double position, double stepSamples) {
+void PatternStepper::ScheduleSingleNote(ArpNote note, double position, double samplesPerBeat) {
+  const double stepSamples = GetStepLength() * note.lengthFactor * samplesPerBeat;
   const double displacement = Displacement(note, stepSamples, swing_);
-  note.start += displacement;
-  note.noteEnd += displacement;
 
-  // During a host's count-in, times before the start of the song are real ones.
-  if (position >= 0) note.start = std::max(note.start, 0.0);
-  if (note.noteEnd <= note.start && !Transport().loopActive) note.noteEnd = note.start + 1.0;
+  // No note starts in the past or during the one before it, so an early shift may leave nothing.
+  const double earliest = std::max(position, LastNoteEnd()) + StretchedSlack(samplesPerBeat);
+  const bool vanishes = note.noteEnd > earliest && note.noteEnd + displacement <= earliest;
+  if (!vanishes || note.silent) {
+    note.start += displacement;
+    note.noteEnd += displacement;
+  }
   AddNote(note);
 }
 
 double PatternStepper::ScheduleRatchets(const ArpNote& note, double gate, double samplesPerBeat) {
-  const double beats = stepBeats_ / note.div;
+  const double beats = GetStepLength() / note.div;
   const double overhang = beats * samplesPerBeat / note.div * (gate - 1.0);
   double start = note.start;
   for (int index = 0; index < note.div; ++index) {
@@ -102,11 +104,13 @@ void PatternStepper::AddNote(const ArpNote& note) {
                 .step = note.step});
 }
 
+double PatternStepper::LastNoteEnd() const {
+  return events_.IsEmpty() ? -std::numeric_limits<double>::infinity()
+                           : events_[events_.GetSize() - 1].noteEnd;
+}
+
 void PatternStepper::AddStepEvent(StepEvent event) {
-  if (!events_.IsEmpty()) {
-    const double previousEnd = events_[events_.GetSize() - 1].note.noteEnd;
-    if (previousEnd > event.note.start) event.start = event.note.start = previousEnd + 1.0;
-  }
+  if (LastNoteEnd() > event.start) event.start = event.note.start = LastNoteEnd() + 1.0;
   events_.Add(event);
 }
 

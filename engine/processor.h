@@ -17,13 +17,27 @@ class ProcessorListener {
   virtual void OnNoteEvents(NoteOutputList& events, int frames) = 0;
 };
 
+/// Where a block lay in the song.
+struct PlayedBlock {
+  /// A position that is off by less than this has only drifted.
+  static constexpr double kJumpDistance = 2048.0;
+
+  double position;
+  int frames;
+  double samplesPerBeat;
+
+  /// Where it ended, counted at another tempo.
+  double End(double newSamplesPerBeat) const {
+    return (position + frames) * (newSamplesPerBeat / samplesPerBeat);
+  }
+  /// Whether the song gets from this block to `next` without a jump.
+  bool LeadsTo(double next, double newSamplesPerBeat) const;
+};
+
 /// The block driver: it follows the host's transport and cuts each block into chunks at the samples
 /// where keys go down or up.
 class Processor {
  public:
-  /// A position that is off by less than this has only drifted.
-  static constexpr double kJumpDistance = 2048.0;
-
   /// The listener may be null.
   Processor(ProcessorListener* listener, EngineModel* model);
   virtual ~Processor() = default;
@@ -44,6 +58,7 @@ class Processor {
   EngineModel& Model() const { return model_; }
 
  private:
+  void FollowTempo(double samplesPerBeat);
   bool FollowTransport(double position, bool playing, int frames);
   bool IsRestart(bool playing) const { return !(lastPlaying_ && playing); }
   void ResetOnceIdle();
@@ -54,8 +69,10 @@ class Processor {
   /// Stands in for the host's position while that is stopped. It starts with the first key.
   double freeRunningPosition_ = 0;
   bool lastPlaying_ = false;
-  /// Where the last block ended, unless the host was stopped.
-  std::optional<double> expectedPosition_;
+  /// The tempo at which all the engine's times are counted; 0 before the first block.
+  double samplesPerBeat_ = 0;
+  /// None while the host is stopped.
+  std::optional<PlayedBlock> lastBlock_;
 };
 
 }  // namespace tormo

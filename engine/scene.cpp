@@ -30,6 +30,11 @@ void Scene::Restart() {
   Stepper::Reset();
 }
 
+void Scene::ChangeTempo(double from, double to) {
+  Stepper::ChangeTempo(from, to);
+  EngineOfSlot(GetCurrentStep()).ChangeTempo(from, to);
+}
+
 double Scene::HandleStepEnd(double position, double frames, double samplesPerBeat, int offset) {
   const double end = CurrentStepTime().end;
   if (!IsDue(end, position, frames)) return position;

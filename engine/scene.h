@@ -26,6 +26,7 @@ class Scene final : public Stepper {
   void Reset() override;
   /// Back to the first slot; the pattern starts again with the keys it has.
   void Restart();
+  void ChangeTempo(double from, double to) override;
 
  private:
   void HandleStepStart(double /*position*/, double /*frames*/, double /*samplesPerBeat*/,

@@ -28,6 +28,10 @@ void SceneManager::Restart() {
   if (Scene* scene = ActiveScene()) scene->Restart();
 }
 
+void SceneManager::ChangeTempo(double from, double to) {
+  if (Scene* scene = ActiveScene()) scene->ChangeTempo(from, to);
+}
+
 void SceneManager::SetBypass(bool bypass) {
   if (Scene* scene = ActiveScene()) scene->SetBypass(bypass);
 }

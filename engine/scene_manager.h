@@ -27,6 +27,8 @@ class SceneManager {
   void Wake() { stopped_ = false; }
   /// The transport has jumped.
   void Restart();
+  /// Both values are samples per beat.
+  void ChangeTempo(double from, double to);
   void SetBypass(bool bypass);
 
   SplitSide GetSplitSide() const { return splitSide_; }

@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/numeric.h"
+
 namespace tormo {
 namespace {
 
 constexpr double kShortestNote = 100.0;
 constexpr double kRoundingLimit = 0x1p62;
+// A point half way between two samples is rounded either way, by the last bit of its product.
+constexpr double kHalfSample = 0.5001;
 
 double WholeSample(double x) { return static_cast<double>(RoundHalfAway(x)); }
 
 /// The number of the grid point at or before `x`, allowing for `x` having been rounded.
-double GridIndex(double x, double unit) { return std::floor((x + 0.5) / unit); }
+double GridIndex(double x, double unit) { return std::floor((x + kHalfSample) / unit); }
 
 double RequestedStart(bool playing, double grid, double hint, bool first, double previousEnd) {
   if (first) return playing ? CeilToGrid(hint, grid) : hint;
@@ -64,6 +68,17 @@ int64_t NextGrid(double x, double grid) {
 double StepBoundary(double x, double beats, double samplesPerBeat, double units) {
   const double unit = beats * samplesPerBeat;
   return WholeSample((GridIndex(x, unit) + units) * unit);
+}
+
+double GridStretch::operator()(double time) const {
+  const double index = GridIndex(time, oldUnit);
+  const auto from = [index](double unit) { return WholeSample(index * unit) + kRoundingSlack; };
+  const auto to = [index](double unit) {
+    return WholeSample((index + 1.0) * unit) - kRoundingSlack;
+  };
+  const double inner = Limit(time, from(oldUnit), to(oldUnit));
+  const double share = (inner - from(oldUnit)) / (to(oldUnit) - from(oldUnit));
+  return std::lerp(from(newUnit), to(newUnit), share) + (time - inner);
 }
 
 StepPlacement ComputeStepTimes(const TransportState& transport, double position, double beats,

@@ -1,11 +1,8 @@
 #include "engine/stepper.h"
 
+#include <algorithm>
+
 namespace tormo {
-namespace {
-
-constexpr double kOutpacingTempoRatio = 8.0;
-
-}  // namespace
 
 Stepper::Stepper(double stepLength, const TransportState& transport)
     : transport_(transport), stepLength_(stepLength) {}
@@ -19,7 +16,10 @@ void Stepper::Process(double position, double frames, double samplesPerBeat, boo
 
   MarkStarted();
   const bool first = !IsScheduled();
-  if (first) {
+  if (first && rejoinsGrid_) {
+    const double units = transport_.playing ? GetStepLengthFactor() : 1.0;
+    ScheduleOnGrid(position, position, units, samplesPerBeat);
+  } else if (first) {
     ScheduleStep(position, stepTimes_[GetCurrentStep()], position, samplesPerBeat, true,
                  kUnsetTime);
   }
@@ -34,10 +34,20 @@ void Stepper::Reset() {
   started_.Set(false);
   currentStep_.Set(0);
   nextStepTime_ = kUnsetTime;
+  rejoinsGrid_ = false;
 }
 
-bool Stepper::IsOutpaced(double samplesPerBeat) const {
-  return IsScheduled() && samplesPerBeat * kOutpacingTempoRatio < scheduledSamplesPerBeat_;
+void Stepper::RejoinGrid() {
+  nextStepTime_ = kUnsetTime;
+  rejoinsGrid_ = true;
+}
+
+void Stepper::ChangeTempo(double from, double to) {
+  if (!IsScheduled()) return;
+  const GridStretch stretch = StretchOfSteps(from, to);
+  StepTime& step = stepTimes_[GetCurrentStep()];
+  step = {stretch(step.start), stretch(step.end)};
+  nextStepTime_ = step.end;
 }
 
 void Stepper::ScheduleStep(double position, StepTime& record, double hint, double samplesPerBeat,
@@ -47,13 +57,18 @@ void Stepper::ScheduleStep(double position, StepTime& record, double hint, doubl
                        samplesPerBeat, first, previousEnd);
   record = {step.start, step.stepEnd};
   nextStepTime_ = step.stepEnd;
-  scheduledSamplesPerBeat_ = samplesPerBeat;
 }
 
 void Stepper::AdvanceTo(int step, double position, double samplesPerBeat) {
   const double previousEnd = CurrentStepTime().end;
   currentStep_.Set(step);
-  ScheduleStep(position, stepTimes_[step], previousEnd, samplesPerBeat, false, previousEnd);
+  ScheduleOnGrid(position, previousEnd, 1.0, samplesPerBeat);
+}
+
+// `from` may lie on another grid, whose rounding can put a point they share one sample later.
+void Stepper::ScheduleOnGrid(double position, double from, double units, double samplesPerBeat) {
+  const double start = std::max(from, CeilToGrid(from - 1.0, stepLength_ * samplesPerBeat * units));
+  ScheduleStep(position, stepTimes_[GetCurrentStep()], start, samplesPerBeat, false, start);
 }
 
 }  // namespace tormo

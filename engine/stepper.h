@@ -29,19 +29,21 @@ class Stepper {
 
   /// Back to step 0, with nothing scheduled.
   virtual void Reset();
+  /// Has the current step placed anew, on the next grid point even while the host is stopped.
+  void RejoinGrid();
+  /// Moves what is scheduled to the same beats at a new tempo. Both values are samples per beat.
+  virtual void ChangeTempo(double from, double to);
 
   /// The length of the current step, in step lengths.
   virtual double GetStepLengthFactor() const { return stepLength_; }
+  double GetStepLength() const { return stepLength_; }
   void SetStepLength(double beats) { stepLength_ = beats; }
 
   /// [any thread]
   bool IsStarted() const { return started_.Get(); }
   /// [any thread]
   int GetCurrentStep() const { return currentStep_.Get(); }
-
-  /// Whether the tempo has risen so far since the current step was placed that waiting for its end
-  /// would be heard as a stall.
-  bool IsOutpaced(double samplesPerBeat) const;
+  bool IsScheduled() const { return nextStepTime_ != kUnsetTime; }
 
  protected:
   virtual void HandleStepStart(double position, double frames, double samplesPerBeat,
@@ -59,6 +61,9 @@ class Stepper {
   void AdvanceTo(int step, double position, double samplesPerBeat);
 
   const StepTime& CurrentStepTime() const { return stepTimes_[GetCurrentStep()]; }
+  GridStretch StretchOfSteps(double from, double to) const {
+    return {stepLength_ * from, stepLength_ * to};
+  }
   const TransportState& Transport() const { return transport_; }
   void MarkStarted() { started_.Set(true); }
 
@@ -67,7 +72,7 @@ class Stepper {
   void SetBypass(bool bypass) { bypass_ = bypass; }
 
  private:
-  bool IsScheduled() const { return nextStepTime_ != kUnsetTime; }
+  void ScheduleOnGrid(double position, double from, double units, double samplesPerBeat);
 
   const TransportState& transport_;
   double stepLength_;
@@ -75,7 +80,7 @@ class Stepper {
   std::array<StepTime, kMaxSteps> stepTimes_;
   Relaxed<bool> started_{false};
   double nextStepTime_ = kUnsetTime;
-  double scheduledSamplesPerBeat_ = 0;
+  bool rejoinsGrid_ = false;
   bool active_ = false;
   bool bypass_ = false;
 };

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "framework/numeric.h"
 #include "framework/version.h"
 #include "framework/vst_effect.h"
@@ -35,7 +37,7 @@ const VstTimeInfo* IVstEffect::QueryHostTime(audioMasterCallback hostCallback, A
 
 int64_t IVstEffect::GetHostSamplePos() {
   const VstTimeInfo* const time = QueryHostTime(hostCallback_, &effect_, 0);
-  return time && time->samplePos >= 0.0 ? Truncate<int64_t>(time->samplePos + 0.5) : 0;
+  return time ? Truncate<int64_t>(std::floor(time->samplePos + 0.5)) : 0;
 }
 
 double IVstEffect::GetHostTempo() {
@@ -56,10 +58,11 @@ void IVstEffect::GetHostTimeInfo(HostTimeInfo* info) {
   const auto has = [time](TimeFlag flag) { return (time->flags & flag) != 0; };
 
   info->samplePosition = time->samplePos;
-  if (has(kVstPpqPosValid) && time->ppqPos >= 0.0) info->quarterNotePosition = time->ppqPos;
+  info->hasQuarterNotePosition = has(kVstPpqPosValid) && std::isfinite(time->ppqPos);
+  if (info->hasQuarterNotePosition) info->quarterNotePosition = time->ppqPos;
   if (has(kVstTempoValid) && IsPositiveFinite(time->tempo)) info->tempo = time->tempo;
   if (has(kVstBarsValid) && time->barStartPos >= 0.0) info->lastBarStart = time->barStartPos;
-  if (has(kVstCyclePosValid) && time->cycleStartPos >= 0.0 && time->cycleEndPos >= 0.0) {
+  if (has(kVstCyclePosValid) && time->cycleStartPos < time->cycleEndPos) {
     info->cycleStart = time->cycleStartPos;
     info->cycleEnd = time->cycleEndPos;
   }

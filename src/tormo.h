@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "editor/custom_controls.h"
@@ -61,8 +62,8 @@ class Tormo : public IVstEffect, public ProcessorListener, public StepEditReceiv
   // The audio block: tormo_transport.cpp.
 
   void ProcessDouble(double** inputs, double** outputs, int frames) override;
-  void OnReset() override { inLoopPosition_ = kUnsetTime; }
-  void OnActivation(bool /*active*/) override { inLoopPosition_ = kUnsetTime; }
+  void OnReset() override { lastLoopBlock_.reset(); }
+  void OnActivation(bool /*active*/) override { lastLoopBlock_.reset(); }
 
   // MIDI out: tormo_midi_output.cpp.
 
@@ -123,6 +124,7 @@ class Tormo : public IVstEffect, public ProcessorListener, public StepEditReceiv
   bool IsOnInputChannel(const MidiShortMessage& message) const;
 
   void RunEngine(int frames);
+  double CountPosition(const PlayedBlock& hostBlock, bool playing);
   void SendTeachSignal();
   void SendNoteOff(int pitch, int offset);
 
@@ -154,7 +156,10 @@ class Tormo : public IVstEffect, public ProcessorListener, public StepEditReceiv
   EngineModel model_;
   TormoApp app_{this, &model_};
   /// While the host loops, the engine's position runs on instead of wrapping.
-  double inLoopPosition_ = kUnsetTime;
+  std::optional<PlayedBlock> lastLoopBlock_;
+  /// For a host that plays without a musical position: the last block, and where the host had it.
+  std::optional<PlayedBlock> lastCountedBlock_;
+  double lastHostPosition_ = 0;
   bool processingStarted_ = false;
 
   int midiInChannel_ = 1;

@@ -13,7 +13,9 @@ constexpr int kHighHeartbeat = 21;
 }  // namespace
 
 void Tormo::OnNoteEvents(NoteOutputList& events, int) {
-  for (NoteOutputEvent& event : events) {
+  // The list grows when the host changes a setting while it takes a message.
+  for (int i = 0; i < events.GetSize(); ++i) {
+    const NoteOutputEvent event = events[i];
     const int offset = Truncate(event.time);
     if (event.kind == NoteEventKind::On) {
       MidiShortMessage message;
@@ -22,10 +24,10 @@ void Tormo::OnNoteEvents(NoteOutputList& events, int) {
       SendMidiMessage(message);
       SendStepCc(event.cc1, true, offset);
       SendStepCc(event.cc2, false, offset);
-      event.noteOnSent = true;
+      events[i].noteOnSent = true;
     } else {
       SendNoteOff(event.Pitch(), offset);
-      event.noteOffSent = true;
+      events[i].noteOffSent = true;
     }
   }
 }

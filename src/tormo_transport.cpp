@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "framework/numeric.h"
 #include "src/tormo.h"
@@ -6,19 +7,25 @@
 namespace tormo {
 namespace {
 
+// The engine drops a position's fraction, so that a key played on a beat is never behind it. This
+// keeps the last bit of a product from costing a whole sample there.
+constexpr double kProductError = 1e-4;
+
 // A loop is rarely a whole number of samples long, but hosts wrap on whole samples. A position that
 // just runs on would slip against the beat grid, and a chord on the loop's first beat would miss
 // its step. So each pass is laid on its true place in an unrolled song. Where that is too far off
-// to be drift, after a seek or a tempo change, the unrolling starts again at the host's position.
-double AlignLoopPass(double runningPosition, double hostPosition, const HostTimeInfo& time,
-                     double samplesPerBeat, TransportState* transport) {
+// to be drift, after a seek, the unrolling starts again at the host's position.
+double AlignLoopPass(const PlayedBlock& last, double position, bool isMusical,
+                     const HostTimeInfo& time, double samplesPerBeat, TransportState* transport) {
   const double loopBeats = time.cycleEnd - time.cycleStart;
-  const double pass = std::round((runningPosition - hostPosition) / (loopBeats * samplesPerBeat));
+  const double loopSamples = loopBeats * samplesPerBeat;
+  const double pass = std::round((last.End(samplesPerBeat) - position) / loopSamples);
   const auto unrolled = [&](double beat) {
     return std::round((beat + pass * loopBeats) * samplesPerBeat);
   };
-  const double aligned = unrolled(time.cycleStart) + hostPosition - transport->loopStart;
-  if (!(std::abs(aligned - runningPosition) < Processor::kJumpDistance)) return hostPosition;
+  const double aligned = position + (isMusical ? pass * loopSamples
+                                               : unrolled(time.cycleStart) - transport->loopStart);
+  if (!last.LeadsTo(aligned, samplesPerBeat)) return position;
 
   transport->loopStart = unrolled(time.cycleStart);
   transport->loopEnd = unrolled(time.cycleEnd);
@@ -46,23 +53,47 @@ void Tormo::ProcessDouble(double**, double** outputs, int frames) {
 void Tormo::RunEngine(int frames) {
   HostTimeInfo time;
   double samplesPerBeat = ComputeSamplesPerBeat();
-  if (!IsPositiveFinite(samplesPerBeat)) samplesPerBeat = CurrentSampleRate() * 60.0 / time.tempo;
+  const bool hasTempo = IsPositiveFinite(samplesPerBeat);
+  if (!hasTempo) samplesPerBeat = CurrentSampleRate() * 60.0 / time.tempo;
   auto position = static_cast<double>(GetHostSamplePos());
   GetHostTimeInfo(&time);
 
+  // The host's samples say where the beat is only for as long as its tempo has never changed.
+  const bool hasBeat = hasTempo && time.hasQuarterNotePosition;
+  const double beatPosition = time.quarterNotePosition * samplesPerBeat;
+  const bool isMusical = hasBeat && std::abs(beatPosition - position) > 1.0;
+  if (isMusical) position = beatPosition + kProductError;
+  if (!hasBeat) position = CountPosition({position, frames, samplesPerBeat}, time.playing);
+
   TransportState& transport = model_.transport;
-  SetTransportState(&transport, time.playing, time.cycleActive, time.cycleStart * samplesPerBeat,
-                    time.cycleEnd * samplesPerBeat);
+  SetTransportState(&transport, time.playing, time.cycleActive && time.cycleStart < time.cycleEnd,
+                    time.cycleStart * samplesPerBeat, time.cycleEnd * samplesPerBeat);
 
   const bool isInLoop = transport.playing && transport.loopActive &&
-                        position >= transport.loopStart && position <= transport.loopEnd;
-  if (isInLoop && inLoopPosition_ != kUnsetTime) {
-    position = AlignLoopPass(inLoopPosition_, position, time, samplesPerBeat, &transport);
+                        position >= transport.loopStart - 1.0 && position < transport.loopEnd + 1.0;
+  if (isInLoop && lastLoopBlock_) {
+    position =
+        AlignLoopPass(*lastLoopBlock_, position, isMusical, time, samplesPerBeat, &transport);
   }
-  inLoopPosition_ = isInLoop ? position + frames : kUnsetTime;
+  lastLoopBlock_.reset();
+  if (isInLoop) lastLoopBlock_ = {position, frames, samplesPerBeat};
 
   app_.ProcessBlock(position, samplesPerBeat, transport.playing, transport.loopActive,
                     transport.loopStart, transport.loopEnd, frames);
+}
+
+// Counts the beats for a host that does not, from where it last started or jumped.
+double Tormo::CountPosition(const PlayedBlock& hostBlock, bool playing) {
+  PlayedBlock block = hostBlock;
+  if (const std::optional<PlayedBlock> last = std::exchange(lastCountedBlock_, std::nullopt)) {
+    const double drift = hostBlock.position - (lastHostPosition_ + last->frames);
+    if (std::abs(drift) < PlayedBlock::kJumpDistance) {
+      block.position = last->End(block.samplesPerBeat) + drift;
+    }
+  }
+  if (playing) lastCountedBlock_ = block;
+  lastHostPosition_ = hostBlock.position;
+  return block.position;
 }
 
 }  // namespace tormo

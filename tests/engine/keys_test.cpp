@@ -70,6 +70,14 @@ TEST(Keys, CountAtTheirOwnSample) {
        },
        3500,
        {{C4, 0, 1000}, {E4, 2000, 3000}, {E4, 3000}}},
+      {"a second key-down of a lone key, and then of one that is part of the next chord",
+       [](Rig& rig) {
+         rig.Down(0, {C4});
+         rig.Down(500, {C4});
+         rig.Down(1500, {C4, E4});
+       },
+       3500,
+       {{C4, 0, 1000}, {C4, 1000, 2000}, {C4, 2000, 3000}, {E4, 3000}}},
       {"a key-up of a key that is up",
        [](Rig& rig) {
          rig.Up(0, {C4});
@@ -158,6 +166,19 @@ TEST(ReleaseLatch, KeepsTheLastKeyUntilTheStepEnds) {
        },
        2500,
        {{C4, 0, 1000}, {F4, 1000, 2000}, {A4, 2000}}},
+      {"they take over at a long step, and at the last one, as those are set",
+       [](Rig& rig) {
+         rig.arp.Stepper().SetStepCount(3);
+         rig.arp.SetStepLength(0, 4);
+         rig.arp.SetStepTranspose(2, 12);
+         rig.Down(0, {D4});
+         rig.Up(4500, {D4});
+         rig.Down(4500, {C4});
+         rig.Up(6000, {C4});
+         rig.Down(6000, {E4});
+       },
+       10500,
+       {{D4, 0, 4000}, {D4, 4000, 5000}, {C5, 5000, 6000}, {E4, 6000, 10000}, {E4, 10000}}},
       {"a second release of that key ends it there and then",
        [](Rig& rig) {
          rig.Down(0, {C4});

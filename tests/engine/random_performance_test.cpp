@@ -1,4 +1,4 @@
-// Seeded random performances. TORMO_SEEDS in the environment sets how many are played.
+// Seeded random performances.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/engine/rig.h"
+#include "tests/support/seeds.h"
 
 namespace tormo {
 namespace {
@@ -104,7 +105,10 @@ class Performer {
         rig_.position += Between(-2100, 2100);
         break;
       case 3:
-        rig_.samplesPerBeat = Between(4800, kLongestBeat * 10) / 10.0;
+        // Apart from any seek, which a new tempo would blur by as much as the last block was long.
+        rig_.RunTo(++time_);
+        rig_.ChangeTempo(Between(4800, kLongestBeat * 10) / 10.0);
+        rig_.RunTo(++time_);
         break;
       default:
         if (loops_) {
@@ -226,9 +230,7 @@ bool PlayThrough(Rig& rig, int seed) {
 }
 
 TEST(RandomPerformance, LeavesNothingSoundingAndIsTheSameAtEveryBlockSize) {
-  const char* const wanted = std::getenv("TORMO_SEEDS");
-  const int seeds = wanted ? std::atoi(wanted) : kDefaultSeeds;
-  for (int seed = 0; seed < seeds && !HasFailure(); ++seed) {
+  for (int seed = 0; seed < SeedCount(kDefaultSeeds) && !HasFailure(); ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     Rig blocks;
     std::minstd_rand sizes(seed + 1);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace tormo {
 
@@ -47,6 +49,13 @@ void Rig::RunBlock(int frames) {
     *inLoopPosition_ += frames;
     if (position >= window.end) position -= window.end - window.start;
   }
+}
+
+void Rig::ChangeTempo(double newSamplesPerBeat) {
+  const double ratio = newSamplesPerBeat / std::exchange(samplesPerBeat, newSamplesPerBeat);
+  position *= ratio;
+  if (loop) loop = {std::round(loop->start * ratio), std::round(loop->end * ratio)};
+  if (inLoopPosition_) *inLoopPosition_ *= ratio;
 }
 
 void Rig::AllNotesOff() {

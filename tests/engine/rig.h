@@ -52,6 +52,8 @@ class Rig : private ProcessorListener {
   /// A block ends at `time`, so that settings and the transport can change there.
   void RunTo(int64_t time);
   void RunBlock(int frames);
+  /// The transport keeps its place in the music.
+  void ChangeTempo(double newSamplesPerBeat);
   void AllNotesOff();
   void SetSortOrder(NoteSortOrder order);
 

@@ -121,6 +121,15 @@ TEST(Timing, SwingShiftAndRatchets) {
        },
        3500,
        {{C4, 2000, 2500}, {E4, 3000}}},
+      {"a note that its shift would leave nothing of is not shifted",
+       [](Rig& rig) {
+         rig.arp.SetGate(0.5);
+         for (const int step : {0, 1, 3}) rig.arp.SetStepShift(step, -50);
+         rig.arp.SetStepGate(2, 0.5);
+         rig.Down(0, {C4, E4});
+       },
+       4000,
+       {{C4, 0, 500}, {E4, 500, 1000}, {C4, 2000, 3000}, {E4, 3000, 3500}}},
       {"ratchets repeat one note",
        [](Rig& rig) {
          rig.arp.SetStepDiv(0, 4);
@@ -128,6 +137,15 @@ TEST(Timing, SwingShiftAndRatchets) {
        },
        1500,
        {{C4, 0, 250}, {C4, 250, 500}, {C4, 500, 750}, {C4, 750, 1000}, {E4, 1000}}},
+      {"the note after them has its own step's data, though rounding puts it a sample early",
+       [](Rig& rig) {
+         rig.samplesPerBeat = 4010;
+         rig.arp.SetStepDiv(0, 3);
+         rig.arp.SetStepData(1, StepDataMode::Highest);
+         rig.Down(0, {C4, E4, G4});
+       },
+       1500,
+       {{C4, 0, 334}, {C4, 334, 668}, {C4, 668, 1002}, {G4, 1002}}},
       {"ratchets of a long, gated step",
        [](Rig& rig) {
          rig.arp.SetGate(0.5);
@@ -188,8 +206,9 @@ TEST(Timing, Resets) {
        },
        2500,
        {{74, 0, 1000}, {C5, 1000, 2000}, {E4, 2000}}},
-      {"switching the pattern off ends the note, but only once",
+      {"switching the pattern off ends the note, only once, and every step is then one unit",
        [](Rig& rig) {
+         rig.arp.SetStepLength(1, 3);
          rig.Down(0, {C4, E4});
          for (const int time : {1500, 3500}) {
            rig.RunTo(time);
@@ -197,7 +216,7 @@ TEST(Timing, Resets) {
          }
        },
        4001,
-       {{C4, 0, 1000}, {E4, 1000, 1500}, {C4, 3000, 4000}, {E4, 4000}}},
+       {{C4, 0, 1000}, {E4, 1000, 1500}, {C4, 2000, 3000}, {E4, 3000, 4000}, {C4, 4000}}},
       {"a pattern shortened to before the running step wraps after it",
        [](Rig& rig) {
          rig.arp.SetStepTranspose(0, 12);
@@ -212,6 +231,98 @@ TEST(Timing, Resets) {
         {C4, 3000, 4000},
         {C4, 4000, 5000},
         {C5, 5000}}},
+  });
+}
+
+TEST(Timing, ResetPointsLeaveTheStepsAsTheyAre) {
+  static constexpr auto kHoldWithResetEvery = [](Rig& rig, double beats) {
+    rig.arp.SetResetOnBeat(true);
+    rig.arp.SetResetOnBeatValue(beats);
+    rig.Down(0, {C4, E4, G4});
+  };
+  ExpectHeard({
+      {"triplets",
+       [](Rig& rig) {
+         rig.arp.SetStepRateType(StepRateType::Triplet);
+         kHoldWithResetEvery(rig, 0.5);
+       },
+       2700,
+       {{C4, 0, 667}, {E4, 667, 1333}, {G4, 1333, 2000}, {C4, 2000, 2667}, {E4, 2667}}},
+      {"triplets that meet a reset point half way between two samples",
+       [](Rig& rig) {
+         rig.samplesPerBeat = 2005;
+         rig.arp.SetStepRateType(StepRateType::Triplet);
+         kHoldWithResetEvery(rig, 0.5);
+       },
+       1400,
+       {{C4, 0, 334}, {E4, 334, 668}, {G4, 668, 1002}, {C4, 1003, 1337}, {E4, 1337}}},
+      {"dotted steps go on on their grid, also with the host stopped",
+       [](Rig& rig) {
+         rig.playing = false;
+         rig.arp.SetStepRateType(StepRateType::Dotted);
+         kHoldWithResetEvery(rig, 1);
+       },
+       6001,
+       {{C4, 0, 1500}, {E4, 1500, 3000}, {G4, 3000, 4000}, {C4, 4500, 6000}, {E4, 6000}}},
+      {"a long step",
+       [](Rig& rig) {
+         rig.arp.SetStepLength(1, 2);
+         kHoldWithResetEvery(rig, 1);
+       },
+       4001,
+       {{C4, 0, 1000}, {E4, 1000, 3000}, {G4, 3000, 4000}, {C4, 4000}}},
+      {"but a longer rate becomes the interval, whatever its type, and shifts by a part of that",
+       [](Rig& rig) {
+         rig.arp.SetStepRate(1);
+         rig.arp.SetStepRateType(StepRateType::Dotted);
+         rig.arp.SetStepShift(0, 25);
+         kHoldWithResetEvery(rig, 0.5);
+       },
+       4501,
+       {{C4, 500, 2000}, {C4, 2500, 4000}, {C4, 4500}}},
+  });
+}
+
+TEST(Timing, ANewStepLengthHoldsFromTheEndOfTheRunningStep) {
+  static constexpr auto kChangeRate = [](Rig& rig, int time, double beats) {
+    rig.RunTo(time);
+    rig.arp.SetStepRate(beats);
+  };
+  ExpectHeard({
+      {"a shorter one",
+       [](Rig& rig) {
+         rig.arp.SetStepRate(0.5);
+         rig.Down(0, {C4, E4, G4});
+         kChangeRate(rig, 500, 0.25);
+       },
+       4001,
+       {{C4, 0, 500}, {E4, 2000, 3000}, {G4, 3000, 4000}, {C4, 4000}}},
+      {"another type waits for its grid, and the running step keeps its ratchets",
+       [](Rig& rig) {
+         rig.arp.SetStepDiv(0, 2);
+         rig.Down(0, {C4, E4, G4});
+         rig.RunTo(200);
+         rig.arp.SetStepRateType(StepRateType::Dotted);
+       },
+       3001,
+       {{C4, 0, 200}, {C4, 500, 1000}, {E4, 1500, 3000}, {G4, 3000}}},
+      {"a step that is waiting so does not wait on for a rate that has gone",
+       [](Rig& rig) {
+         rig.arp.SetStepTranspose(1, 12);
+         rig.Down(0, {C4, E4, G4});
+         kChangeRate(rig, 500, 4);
+         kChangeRate(rig, 1500, 0.25);
+       },
+       3001,
+       {{C4, 0, 500}, {E5, 2000, 3000}, {G4, 3000}}},
+      {"the end of a long note that was cut does not cut a later one",
+       [](Rig& rig) {
+         rig.arp.SetGate(1.5);
+         rig.Down(0, {C4});
+         kChangeRate(rig, 500, 0.125);
+       },
+       1751,
+       {{C4, 0, 500}, {C4, 1000, 1750}}},
   });
 }
 

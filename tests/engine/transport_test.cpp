@@ -109,21 +109,33 @@ TEST(Transport, DriftNeitherRepeatsNorRestartsAnything) {
 
 TEST(Transport, TempoChangesAndCountIns) {
   ExpectHeard({
-      {"the running step keeps its length",
+      {"the rest of the running step is played at the new tempo",
        [](Rig& rig) {
          PlayIntoSecondNote(rig);
-         rig.samplesPerBeat = 8000;
+         rig.ChangeTempo(8000);
        },
-       6001,
-       {{C4, 0, 1000}, {E4, 1000, 2000}, {G4, 2000, 3000}, {C4, 4000, 6000}, {E4, 6000}}},
-      {"unless that would be a stall",
+       4501,
+       {{C4, 0, 1000}, {E4, 1000, 2500}, {G4, 2500, 4500}, {C4, 4500}}},
+      {"however much faster that is, and with the host stopped",
        [](Rig& rig) {
-         rig.samplesPerBeat = 4e6;
-         PlayIntoSecondNote(rig);
-         rig.samplesPerBeat = 4000;
+         rig.playing = false;
+         rig.samplesPerBeat = 1.2e6;
+         rig.arp.SetStepData(0, StepDataMode::Chord);
+         rig.Down(0, {C4, E4});
+         rig.RunTo(1500);
+         rig.ChangeTempo(4000);
        },
-       3001,
-       {{C4, 0, 1500}, {C4, 2000, 3000}, {E4, 3000}}},
+       3000,
+       {{C4, 0, 2495}, {E4, 0, 2495}, {C4, 2495}}},
+      {"a step before the start of the song that lies half way between two samples",
+       [](Rig& rig) {
+         rig.samplesPerBeat = 4097;
+         rig.position = -2049;
+         rig.arp.SetStepRateType(StepRateType::Triplet);
+         rig.Down(0, {C4, E4});
+       },
+       700,
+       {{C4, 0, 683}, {E4, 683}}},
       {"positions before the start of the song play like any others",
        [](Rig& rig) {
          rig.position = -4000;
@@ -133,6 +145,19 @@ TEST(Transport, TempoChangesAndCountIns) {
        4001,
        {{C4, 0, 1000}, {E4, 1000, 3000}, {G4, 3000, 4000}, {C4, 4000}}},
   });
+}
+
+TEST(Transport, StoppedARampAddsUpNoRoundings) {
+  Rig rig(1);
+  rig.playing = false;
+  rig.Down(0, {C4, E4});
+  for (double beat = 0; beat < 0.25; beat += 1 / rig.samplesPerBeat) {
+    rig.ChangeTempo(rig.samplesPerBeat + 1);
+    rig.RunBlock(1);
+  }
+  const int64_t due = rig.Now();
+  rig.RunTo(due + 500);
+  EXPECT_NEAR(rig.Notes().at(1).start, due, 1);
 }
 
 TEST(Loop, EveryPassPlaysTheSameNotes) {

@@ -58,7 +58,11 @@ TEST_F(HostCalls, TakesOnlyValidTimeFields) {
   EXPECT_TRUE(info.playing && info.cycleActive);
   EXPECT_EQ(plug.ComputeSamplesPerBeat(), 29400);
 
-  time = {0, 0, 0, -2, 0, -2, -1, 8, 0, 8, {}, 0x3E00};
+  time = {0, 0, 0, -1, 90, 0, -4, 8, 7, 8, {}, 0x3E00};
+  info = Info();
+  EXPECT_TRUE(info.hasQuarterNotePosition && info.cycleStart == -4) << "a count-in";
+
+  time = {0, 0, 0, NAN, 0, -2, 8, 8, 0, 8, {}, 0x3E00};
   info = Info();
   EXPECT_EQ(std::tie(info.quarterNotePosition, info.tempo, info.lastBarStart, info.cycleEnd,
                      info.timeSigDenominator),
@@ -68,7 +72,7 @@ TEST_F(HostCalls, TakesOnlyValidTimeFields) {
 TEST_F(HostCalls, RoundsThePositionIn64Bits) {
   for (const auto& [given, taken] : {std::pair<double, int64_t>{1000.4, 1000},
                                      {1000.5, 1001},
-                                     {-5, 0},
+                                     {-5.4, -5},
                                      {NAN, 0},
                                      {6e9, 6'000'000'000},
                                      {1e300, INT64_MAX}}) {

@@ -103,6 +103,16 @@ TEST_F(Playing, AHostThatResendsEveryValueChangesNothing) {
   EXPECT_EQ(host.Notes(), (Notes{{0, 12000, 60, 100, 0}, {12000, -1, 60, 100, 0}}));
 }
 
+TEST_F(Playing, ASettingChangedInsideTheMidiCallbackEndsTheNoteAfterItsStart) {
+  host.transport.position = TormoHost::kStep - 300;
+  host.duringCallback = [&](HostOpcode opcode) {
+    if (opcode == audioMasterProcessEvents) host.Set(ParamStepRate, "1/16");
+  };
+  host.NoteOn(60);
+  host.RunBlock(2048);
+  EXPECT_EQ(host.TakeMessages(), (Messages{{300, 0x90, 60, 100}, {300, 0x80, 60, 127}}));
+}
+
 TEST_F(Playing, PassesOnWhatItDoesNotUse) {
   for (const MidiShortMessage& message : Messages{{5, 0x91, 60, 1},
                                                   {6, 0x81, 60, 2},

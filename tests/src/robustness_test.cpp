@@ -6,6 +6,7 @@
 
 #include "tests/src/instrument_rig.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/seeds.h"
 
 namespace tormo {
 namespace {
@@ -73,6 +74,8 @@ class WildHost {
         Below(9) ? 1 + Below(999) : Pick<double>({0, -1, NAN, INFINITY, 1e-300, 1e300});
     if (Below(2)) return;
     transport.position = Pick<double>({0, -999, 0x1p31 - 99, 0x1p40, 1e300, NAN}) + Below(99999);
+    transport.beat = Pick<std::optional<double>>({{}, {}, -1, 77.7, 1e300, NAN});
+    transport.reportsBeat = Below(4);
     transport.playing = Below(4);
     transport.looping = Below(2);
     transport.loopStart = Pick<double>({0, 1, -1, 1e300, NAN});
@@ -126,9 +129,8 @@ class WildHost {
 };
 
 TEST(Robustness, NoHostCanCrashItOrLeaveANoteHanging) {
-  const char* const seeds = std::getenv("TORMO_SEEDS");
   size_t notesHeard = 0;
-  for (int seed = 0; seed < (seeds ? std::atoi(seeds) : 200); ++seed) {
+  for (int seed = 0; seed < SeedCount(200); ++seed) {
     SCOPED_TRACE(seed);
     InstrumentRig rig;
     WildHost host(&rig, seed);

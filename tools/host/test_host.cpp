@@ -95,8 +95,13 @@ void TestHost::RunBeats(double beats) { Run(std::llround(beats * SamplesPerBeat(
 void TestHost::AdvanceTransport(int frames) {
   if (!transport.playing) return;
   const double loopEnd = std::round(transport.loopEnd * SamplesPerBeat());
-  const bool wraps =
+  bool wraps =
       transport.looping && transport.position < loopEnd && transport.position + frames >= loopEnd;
+  if (transport.beat) {
+    const double next = *transport.beat + frames / SamplesPerBeat();
+    wraps = transport.looping && *transport.beat < transport.loopEnd && next >= transport.loopEnd;
+    transport.beat = wraps ? next - transport.loopEnd + transport.loopStart : next;
+  }
   transport.position += frames;
   if (wraps) transport.position -= loopEnd - std::round(transport.loopStart * SamplesPerBeat());
 }
@@ -136,18 +141,24 @@ intptr_t TestHost::HostCallback(AEffect* effect, int32_t opcode, int32_t index, 
   // A plug-in may call while it is still being created.
   auto* const host = effect ? static_cast<TestHost*>(effect->user) : nullptr;
   if (!host) return 0;
+  const intptr_t answer = host->Answer(HostOpcode{opcode}, index, ptr, opt);
+  if (host->duringCallback) host->duringCallback(HostOpcode{opcode});
+  return answer;
+}
+
+intptr_t TestHost::Answer(HostOpcode opcode, int index, void* ptr, float opt) {
   switch (opcode) {
     case audioMasterGetTime:
-      return reinterpret_cast<intptr_t>(host->TimeInfo());
+      return reinterpret_cast<intptr_t>(TimeInfo());
     case audioMasterProcessEvents:
-      if (host->recording) host->Record(*static_cast<const VstEvents*>(ptr));
+      if (recording) Record(*static_cast<const VstEvents*>(ptr));
       return 1;
     case audioMasterBeginEdit:
     case audioMasterAutomate:
     case audioMasterEndEdit:
-      if (host->recording) {
-        const std::lock_guard lock(host->editsMutex_);
-        host->edits_.push_back({HostOpcode{opcode}, index, opt});
+      if (recording) {
+        const std::lock_guard lock(editsMutex_);
+        edits_.push_back({opcode, index, opt});
       }
       return 1;
     default:
@@ -159,10 +170,11 @@ const VstTimeInfo* TestHost::TimeInfo() {
   timeInfo_.samplePos = transport.position;
   timeInfo_.sampleRate = sampleRate_;
   timeInfo_.tempo = transport.tempo;
-  timeInfo_.ppqPos = transport.position / SamplesPerBeat();
+  timeInfo_.ppqPos = transport.beat.value_or(transport.position / SamplesPerBeat());
   timeInfo_.cycleStartPos = transport.loopStart;
   timeInfo_.cycleEndPos = transport.loopEnd;
-  timeInfo_.flags = kVstPpqPosValid | kVstTempoValid | kVstCyclePosValid;
+  timeInfo_.flags = kVstTempoValid | kVstCyclePosValid;
+  if (transport.reportsBeat) timeInfo_.flags |= kVstPpqPosValid;
   if (transport.playing) timeInfo_.flags |= kVstTransportPlaying;
   if (transport.looping) timeInfo_.flags |= kVstTransportCycleActive;
   return &timeInfo_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class TestHost {
     /// In beats.
     double loopStart = 0.0;
     double loopEnd = 0.0;
+    /// The musical position in a song whose tempo moves. Without it, it is `position` at `tempo`.
+    std::optional<double> beat = std::nullopt;
+    bool reportsBeat = true;
   };
 
   /// A message from the plug-in. Times count the samples processed, whatever the transport did.
@@ -98,10 +102,13 @@ class TestHost {
   /// Off for long runs: nothing is recorded, and the outputs are not filled.
   bool recording = true;
   std::vector<Heard> heard;
+  /// Runs inside each call from the plug-in, once that has been recorded.
+  std::function<void(HostOpcode)> duringCallback;
 
  private:
   static intptr_t HostCallback(AEffect* effect, int32_t opcode, int32_t index, intptr_t value,
                                void* ptr, float opt);
+  intptr_t Answer(HostOpcode opcode, int index, void* ptr, float opt);
   const VstTimeInfo* TimeInfo();
   void Record(const VstEvents& list);
   void AdvanceTransport(int frames);
