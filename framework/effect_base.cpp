@@ -6,6 +6,12 @@
 #include "framework/version.h"
 
 namespace tormo {
+namespace {
+
+// More learned controllers than a host delivers in one call.
+constexpr int kReservedReports = 4096;
+
+}  // namespace
 
 IEffectBase::IEffectBase(const EffectDescription& description)
     : uniqueId_(description.uniqueId),
@@ -26,6 +32,7 @@ void IEffectBase::initialize(const EffectDescription& description) {
         ->SetHiddenFromHost(i >= description.hostParamCount);
   }
   for (int i = 0; i < description.presetCount; ++i) presets_.Adopt(std::make_unique<IPresetSlot>());
+  reports_.Reserve(kReservedReports);
   CopyText(effectName_, description.effectName);
   CopyText(productName_, description.productName);
   CopyText(vendorName_, description.vendorName);

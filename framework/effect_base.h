@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "framework/audio_channel.h"
 #include "framework/effect_editor.h"
@@ -12,6 +15,7 @@
 #include "framework/mutex.h"
 #include "framework/parameter.h"
 #include "framework/preset_slot.h"
+#include "framework/thread_id.h"
 
 namespace tormo {
 
@@ -39,6 +43,8 @@ struct ChannelConfig {
   int inputs = 0;
   int outputs = 0;
 };
+
+enum class EditPhase { Begin, Value, End };
 
 /// The part of a plug-in that knows no plug-in format: its parameters, presets, audio channels,
 /// editor and lock. An adapter (`IVstEffect`) supplies the host's services; the plug-in itself
@@ -73,7 +79,7 @@ class IEffectBase {
   virtual void SpareHook2() {}
   virtual bool SpareQuery() { return false; }
 
-  // The host's services.
+  // The host's services. The first three are called through `ReportEdit`.
 
   virtual void BeginHostParamEdit(int paramIndex) = 0;
   virtual void NotifyHostParamValue(int paramIndex, double normalized) = 0;
@@ -116,6 +122,16 @@ class IEffectBase {
 
   virtual void AttachEditor(std::unique_ptr<IEffectEditor> editor);
   IEffectEditor* GetEditor() const { return editor_.get(); }
+
+  // The lock and the plug-in's life: effect_base_lock.cpp.
+
+  /// Tells the host as soon as the calling thread has let go of `PlugLock`. A host may answer by
+  /// taking a lock of its own, under which another of its threads is waiting for ours.
+  void ReportEdit(EditPhase phase, int paramIndex, double normalized = 0.0);
+  /// The host is done with the plug-in, which is deleted as soon as no `PlugUse` is left.
+  void Close();
+  /// [any thread]
+  bool IsClosed() const { return isClosed_; }
 
   // Parameters: effect_base_params.cpp.
 
@@ -197,9 +213,25 @@ class IEffectBase {
   void RunProcessFloatAccumulating(int frames);
   void PassThroughFloat(int frames);
 
+ protected:
+  /// Whether `PlugLock`, which the caller holds, was held already when the caller took it.
+  bool IsReentered() const { return lockDepth_ > 1; }
+
  private:
   friend class PlugLock;
+  friend class PlugUse;
 
+  struct EditReport {
+    ThreadId thread;
+    EditPhase phase;
+    int paramIndex;
+    double normalized;
+  };
+
+  void EnterLock();
+  void LeaveLock();
+  std::optional<EditReport> TakeOwnReport();
+  void EndUse();
   void initialize(const EffectDescription& description);
   void CreateChannels(const char* channelIOText);
   void WriteFloatOutputs(int frames);
@@ -212,7 +244,13 @@ class IEffectBase {
   bool HoldsPresets(int64_t count, const IStateChunk& chunk, int position) const;
 
   // Declared first, so that it outlives everything it guards.
-  mutable Mutex mutex_;
+  Mutex mutex_;
+  int lockDepth_ = 0;
+  RecordArray<EditReport> reports_;
+  bool hasNewReports_ = false;
+  /// Each `PlugUse` counts, and the host does until `Close`.
+  std::atomic<int> useCount_ = 1;
+  std::atomic<bool> isClosed_ = false;
 
   char effectName_[128];
   char productName_[128];
@@ -240,10 +278,41 @@ class IEffectBase {
   std::unique_ptr<IEffectEditor> editor_;
 };
 
-/// Holds a plug-in's one lock, which serialises all that the host and the editor do to it.
-class PlugLock : public MutexLock {
+/// Holds a plug-in's one lock, which serialises all that the host and the editor do to it. A null
+/// plug-in is allowed.
+class PlugLock {
  public:
-  explicit PlugLock(const IEffectBase* plug) : MutexLock(plug ? &plug->mutex_ : nullptr) {}
+  explicit PlugLock(IEffectBase* plug) : plug_(plug) {
+    if (plug_) plug_->EnterLock();
+  }
+  ~PlugLock() { Release(); }
+  PlugLock(const PlugLock&) = delete;
+  PlugLock& operator=(const PlugLock&) = delete;
+
+  /// The outermost one also makes the calls that `ReportEdit` has put off.
+  void Release() {
+    if (plug_) std::exchange(plug_, nullptr)->LeaveLock();
+  }
+
+ private:
+  IEffectBase* plug_;
+};
+
+/// Keeps a plug-in, and with it its editor, from being deleted. The host may close it from inside
+/// any callback, or from another thread. A null plug-in is allowed.
+class PlugUse {
+ public:
+  explicit PlugUse(IEffectBase* plug) : plug_(plug) {
+    if (plug_) ++plug_->useCount_;
+  }
+  ~PlugUse() {
+    if (plug_) plug_->EndUse();
+  }
+  PlugUse(const PlugUse&) = delete;
+  PlugUse& operator=(const PlugUse&) = delete;
+
+ private:
+  IEffectBase* plug_;
 };
 
 }  // namespace tormo

@@ -13,7 +13,7 @@ bool IEffectBase::StoreParamFromEditor(int paramIndex, double normalized) {
   IParameter* const param = ParamByIndex(paramIndex);
   if (!param) return false;
   param->SetFromNormalized(normalized);
-  if (!param->IsHiddenFromHost()) NotifyHostParamValue(paramIndex, normalized);
+  if (!param->IsHiddenFromHost()) ReportEdit(EditPhase::Value, paramIndex, normalized);
   return true;
 }
 
@@ -38,7 +38,8 @@ void IEffectBase::NotifyAllParamsChanged() {
 void IEffectBase::NotifyHostOfAllParams() {
   PlugLock lock(this);
   for (int i = 0; i < ParamCount(); ++i) {
-    if (IsParamVisibleToHost(i)) NotifyHostParamValue(i, ParamByIndex(i)->NormalizedValue());
+    if (IsParamVisibleToHost(i))
+      ReportEdit(EditPhase::Value, i, ParamByIndex(i)->NormalizedValue());
   }
 }
 

@@ -24,15 +24,11 @@ class MutexLock {
   explicit MutexLock(Mutex* mutex) : mutex_(mutex) {
     if (mutex_) mutex_->Enter();
   }
-  ~MutexLock() { Release(); }
+  ~MutexLock() {
+    if (mutex_) mutex_->Leave();
+  }
   MutexLock(const MutexLock&) = delete;
   MutexLock& operator=(const MutexLock&) = delete;
-
-  /// Leaves early, for a mutex that is about to be destroyed.
-  void Release() {
-    if (mutex_) mutex_->Leave();
-    mutex_ = nullptr;
-  }
 
  private:
   Mutex* mutex_;

@@ -15,14 +15,15 @@ IVstEffect* PlugOf(const AEffect* effect) {
   return effect ? static_cast<IVstEffect*>(effect->object) : nullptr;
 }
 
-// Runs one call from the host. Without a plug-in, or after an exception, the answer is 0.
+// Runs one call from the host. Without an open plug-in, or after an exception, the answer is 0.
 template <class Call, class Result = std::invoke_result_t<Call, IVstEffect&>>
 Result Serve(const AEffect* effect, Call call) noexcept {
   IVstEffect* const plug = PlugOf(effect);
   if (!plug) return Result();
+  const PlugUse use(plug);
   try {
     PlugLock lock(plug);
-    return call(*plug);
+    return plug->IsClosed() ? Result() : call(*plug);
   } catch (...) {
     return Result();
   }
@@ -103,10 +104,12 @@ void IVstEffect::PrepareForHost() {
 intptr_t IVstEffect::VSTDispatcher(AEffect* effect, int32_t opcode, int32_t index, intptr_t value,
                                    void* ptr, float opt) {
   Trace("IVstEffect::VSTDispatcher", __LINE__, "%d:%d", opcode, index);
+  IVstEffect* const closing = opcode == effClose ? PlugOf(effect) : nullptr;
+  const PlugUse use(closing);
   const intptr_t result = Serve(
       effect, [&](IVstEffect& plug) { return plug.Dispatch(opcode, index, value, ptr, opt); });
-  // The lock dies with the object, so this waits until it has been released.
-  if (opcode == effClose) delete PlugOf(effect);
+  // Only now, because the host has just been told of the end of any open gesture.
+  if (closing) closing->Close();
   return result;
 }
 

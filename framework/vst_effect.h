@@ -16,7 +16,8 @@ class IVstEffect : public IEffectBase {
 
   /// The record to hand to the host, which ends the object's life with `effClose`.
   AEffect* GetEffect() { return &effect_; }
-  audioMasterCallback GetHostCallback() const { return hostCallback_; }
+  /// Null once the host has closed the plug-in.
+  audioMasterCallback GetHostCallback() const { return IsClosed() ? nullptr : hostCallback_; }
 
   void AttachEditor(std::unique_ptr<IEffectEditor> editor) override;
   void AdoptEditorSize() override;

@@ -59,7 +59,6 @@ intptr_t IVstEffect::Dispatch(int opcode, int index, intptr_t value, void* ptr, 
       NotifyAllParamsChanged();
       return 0;
     case effClose:
-      // While the plug-in is still whole, so that the host hears the end of an open gesture.
       if (GetEditor()) GetEditor()->CloseEditorWindow();
       return 0;
     case effSetSampleRate:
@@ -69,7 +68,8 @@ intptr_t IVstEffect::Dispatch(int opcode, int index, intptr_t value, void* ptr, 
       return 0;
     case effSetBlockSize:
       if (value < 1) return 0;
-      SetMaxBlockSize(ToInt(value));
+      // Inside a callback a block may be using the scratch. A longer one will grow it by itself.
+      if (!IsReentered()) SetMaxBlockSize(ToInt(value));
       OnReset();
       return 0;
     case effMainsChanged:
@@ -133,7 +133,7 @@ intptr_t IVstEffect::Dispatch(int opcode, int index, intptr_t value, void* ptr, 
     case effVendorSpecific:
       if (index != effGetParamDisplay || !text) return 0;
       if (const IParameter* const param = ParamByIndex(ToInt(value))) {
-        param->FormatDisplay(Limit(opt, 0.0, 1.0), true, text, true);
+        param->FormatDisplay(param->ValueFromNormalized(opt), false, text, true);
       }
       return kExtensionUnderstood;
     case effGetMidiKeyName: {

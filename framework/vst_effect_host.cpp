@@ -14,7 +14,8 @@ constexpr int kAllTimeFields =
 }  // namespace
 
 intptr_t IVstEffect::CallHost(HostOpcode opcode, int index, void* ptr, float opt) {
-  return hostCallback_ ? hostCallback_(&effect_, opcode, index, 0, ptr, opt) : 0;
+  const audioMasterCallback callback = GetHostCallback();
+  return callback ? callback(&effect_, opcode, index, 0, ptr, opt) : 0;
 }
 
 void IVstEffect::BeginHostParamEdit(int paramIndex) { CallHost(audioMasterBeginEdit, paramIndex); }
@@ -36,24 +37,24 @@ const VstTimeInfo* IVstEffect::QueryHostTime(audioMasterCallback hostCallback, A
 }
 
 int64_t IVstEffect::GetHostSamplePos() {
-  const VstTimeInfo* const time = QueryHostTime(hostCallback_, &effect_, 0);
+  const VstTimeInfo* const time = QueryHostTime(GetHostCallback(), &effect_, 0);
   return time ? Truncate<int64_t>(std::floor(time->samplePos + 0.5)) : 0;
 }
 
 double IVstEffect::GetHostTempo() {
-  const VstTimeInfo* const time = QueryHostTime(hostCallback_, &effect_, kVstTempoValid);
+  const VstTimeInfo* const time = QueryHostTime(GetHostCallback(), &effect_, kVstTempoValid);
   return time && time->tempo >= 0.0 ? time->tempo : 0.0;
 }
 
 void IVstEffect::GetHostTimeSignature(int* numerator, int* denominator) {
-  const VstTimeInfo* const time = QueryHostTime(hostCallback_, &effect_, kVstTimeSigValid);
+  const VstTimeInfo* const time = QueryHostTime(GetHostCallback(), &effect_, kVstTimeSigValid);
   const bool isGiven = time && time->timeSigNumerator >= 0 && time->timeSigDenominator >= 0;
   *numerator = isGiven ? time->timeSigNumerator : 0;
   *denominator = isGiven ? time->timeSigDenominator : 0;
 }
 
 void IVstEffect::GetHostTimeInfo(HostTimeInfo* info) {
-  const VstTimeInfo* const time = QueryHostTime(hostCallback_, &effect_, kAllTimeFields);
+  const VstTimeInfo* const time = QueryHostTime(GetHostCallback(), &effect_, kAllTimeFields);
   if (!time) return;
   const auto has = [time](TimeFlag flag) { return (time->flags & flag) != 0; };
 

@@ -10,16 +10,14 @@ bool IBitmapControl::Paint(IGraphics* graphics) {
 }
 
 void ISwitchControl::MousePressed(int x, int y, const MouseModifiers& modifiers) {
-  // A little above 1, because the steps need not add up to 1 exactly.
-  constexpr double kWrapAbove = 1.001;
-
-  double value = Value();
   if (modifiers.right) {
     PromptForOwnParam(x, y);
-  } else {
-    value += 1.0 / std::max(bitmap_.frameCount - 1, 1);
+    return Invalidate(true);
   }
-  PushValue(value > kWrapAbove ? 0.0 : value);
+  // The wheel and automation leave values between the positions.
+  const int last = std::max(bitmap_.frameCount - 1, 1);
+  const int shown = Truncate(last * Value() + 0.5);
+  PushValue(shown < last ? (shown + 1.0) / last : 0.0);
 }
 
 void IMomentaryControl::MousePressed(int x, int y, const MouseModifiers& modifiers) {

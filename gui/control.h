@@ -85,6 +85,7 @@ class IControl : public ISubject {
   /// The display texts of this parameter become the control's context menu.
   void SetMenuParam(int paramIndex) { menuParam_ = paramIndex; }
   void SetPromptAtMouse(bool atMouse) { promptAtMouse_ = atMouse; }
+  void SetTargetRect(const Rect& rect) { targetRect_ = rect; }
   void SetClampRange(double low, double high);
 
  protected:

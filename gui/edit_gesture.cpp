@@ -5,17 +5,16 @@ namespace tormo {
 void EditGesture::Include(int paramIndex) {
   if (!isUnderWay_ || !plug_->IsParamVisibleToHost(paramIndex)) return;
   if (std::find(begun_.begin(), begun_.end(), paramIndex) != begun_.end()) return;
-  if (begun_.Add(paramIndex)) plug_->BeginHostParamEdit(paramIndex);
+  if (begun_.Add(paramIndex)) plug_->ReportEdit(EditPhase::Begin, paramIndex);
 }
 
 void EditGesture::End() {
   isUnderWay_ = false;
-  // Each is forgotten before the host hears of it, because the host may call back in.
-  while (!begun_.IsEmpty()) {
-    const int paramIndex = begun_[0];
-    begun_.Delete(0);
-    plug_->EndHostParamEdit(paramIndex);
-  }
+  if (begun_.IsEmpty()) return;
+  // The host may call back in, and so hears of it only once the list is empty.
+  PlugLock lock(plug_);
+  for (const int paramIndex : begun_) plug_->ReportEdit(EditPhase::End, paramIndex);
+  begun_.Empty();
 }
 
 }  // namespace tormo

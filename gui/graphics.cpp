@@ -57,6 +57,7 @@ void IGraphics::ResizeEditor(int width, int height) {
 }
 
 void IGraphics::OnWindowOpened() {
+  windowUse_.emplace(plug_);
   editorThread_ = CurrentThreadId();
   ApplyHandedOver();
   InvalidateAllControls();
@@ -65,6 +66,7 @@ void IGraphics::OnWindowOpened() {
 void IGraphics::OnWindowClosing() {
   InterruptInput();
   editorThread_ = kNoThread;
+  windowUse_.reset();
 }
 
 }  // namespace tormo

@@ -31,8 +31,7 @@ class IGraphics : public IEffectEditor {
   virtual bool HasWindow() const { return GetEditorWindow() != nullptr; }
   /// Copies an area of the back buffer to the window.
   virtual bool PresentArea(const Rect& area) = 0;
-  /// Returns `menu` when an item was chosen, else null. The host goes on while the menu is open,
-  /// and may even have deleted this object by the time it closes.
+  /// Returns `menu` when an item was chosen, else null. The host goes on while the menu is open.
   virtual PopupMenuModel* RunPopupMenu(PopupMenuModel* menu, const Rect& area) = 0;
   /// Without `param`, the control gets the typed text as it is.
   virtual void OpenTextEntry(IControl* control, const TextStyle& style, const Rect& area,
@@ -101,8 +100,8 @@ class IGraphics : public IEffectEditor {
   /// Whether one area around all dirty controls is repainted, or each of them by itself.
   void SetRedrawWholeArea(bool wholeArea);
 
-  // Input: graphics_input.cpp. A control may open a menu, so after any of the calls that reach
-  // one, this object may be gone.
+  // Input: graphics_input.cpp. The host may close the plug-in while it hears of an edit or a menu
+  // is open, so after any of these calls this object is gone unless the caller has a `PlugUse`.
 
   void MouseDownAt(int x, int y, const MouseModifiers& modifiers);
   void MouseUpAt(int x, int y, const MouseModifiers& modifiers);
@@ -189,7 +188,9 @@ class IGraphics : public IEffectEditor {
   virtual std::unique_ptr<Surface> NewDrawSurface(int width, int height) = 0;
   virtual std::unique_ptr<FontFace> NewFont(const TextStyle& style) = 0;
 
-  /// The platform calls these once its window is there, and before it goes.
+  IEffectBase* Plug() const { return plug_; }
+  /// The platform calls these on the window's thread, once the window is there and before it goes.
+  /// In between, the plug-in is not deleted.
   void OnWindowOpened();
   void OnWindowClosing();
   /// For the destructor, when the plug-in can no longer talk to the host.
@@ -208,6 +209,7 @@ class IGraphics : public IEffectEditor {
   /// for, if any.
   void Route(const std::function<void()>& deliver);
   IControl* TargetAt(int x, int y);
+  IControl* TargetOfNewPress(int x, int y);
   /// Answers whether the control still holds the mouse afterwards.
   bool Press(IControl* control, int x, int y, const MouseModifiers& modifiers);
   void ShowValueMenu(const MenuRequest& request);
@@ -219,6 +221,7 @@ class IGraphics : public IEffectEditor {
   int height_;
   int frameRate_;
 
+  std::optional<PlugUse> windowUse_;
   Mutex handOverLock_;
   std::atomic<ThreadId> editorThread_ = CurrentThreadId();
 

@@ -5,6 +5,7 @@ namespace tormo {
 void IGraphics::Route(const std::function<void()>& deliver) {
   if (isRouting_) return deliver();
 
+  const PlugUse use(plug_);
   const std::weak_ptr<void> interruption = WatchInterruption();
   isRouting_ = true;
   gesture_.Begin();
@@ -15,7 +16,7 @@ void IGraphics::Route(const std::function<void()>& deliver) {
     throw;
   }
   // The menu waits until now so that no control is in the middle of a call while the host, which
-  // runs on during it, is free to close the plug-in.
+  // runs on during it, is free to close the window.
   if (!interruption.expired() && menuRequest_) ShowValueMenu(*std::exchange(menuRequest_, {}));
   if (interruption.expired()) return;
   isRouting_ = false;
@@ -51,6 +52,13 @@ IControl* IGraphics::TargetAt(int x, int y) {
   return ControlAt(ControlIndexAt(x, y));
 }
 
+// A press ends the gesture before it, and the host may answer that by closing the editor.
+IControl* IGraphics::TargetOfNewPress(int x, int y) {
+  const std::weak_ptr<void> interruption = WatchInterruption();
+  DropMouseCapture();
+  return interruption.expired() ? nullptr : TargetAt(x, y);
+}
+
 int IGraphics::ParamAt(int x, int y) {
   const int index = ControlIndexAt(x, y);
   lastClickedParam_ = index > 0 ? ControlAt(index)->ParamIndex() : kNoParam;
@@ -70,8 +78,7 @@ bool IGraphics::Press(IControl* control, int x, int y, const MouseModifiers& mod
 }
 
 void IGraphics::MouseDownAt(int x, int y, const MouseModifiers& modifiers) {
-  DropMouseCapture();
-  if (IControl* const control = TargetAt(x, y)) Press(control, x, y, modifiers);
+  if (IControl* const control = TargetOfNewPress(x, y)) Press(control, x, y, modifiers);
 }
 
 void IGraphics::MouseUpAt(int x, int y, const MouseModifiers& modifiers) {
@@ -91,8 +98,7 @@ void IGraphics::MouseDragTo(int x, int y, const MouseModifiers& modifiers) {
 }
 
 bool IGraphics::MouseDoubleClickAt(int x, int y, const MouseModifiers& modifiers) {
-  DropMouseCapture();
-  IControl* const control = TargetAt(x, y);
+  IControl* const control = TargetOfNewPress(x, y);
   if (!control) return false;
   if (control->DoubleClickActsAsPress()) return Press(control, x, y, modifiers);
   Route([&] { control->MouseDoubleClicked(x, y, modifiers); });

@@ -12,6 +12,14 @@ struct SkinImage {
   int frameCount;
 };
 
+/// The well that the background draws behind a text field, all of which takes the mouse: how many
+/// pixels it reaches past the field's sides, and how high it is.
+struct FieldWell {
+  int left = 2;
+  int right = 2;
+  int height = 15;
+};
+
 inline constexpr SkinImage kBackgroundImage = {101, "images/background.png", 1};
 inline constexpr SkinImage kGateKnobImage = {102, "images/knob_bip.png", 127};
 inline constexpr SkinImage kStepSwitchImage = {103, "images/stepsonoff.png", 2};

@@ -84,6 +84,7 @@ class Tormo : public IVstEffect, public ProcessorListener, public StepEditReceiv
   // Keeping the editor in step: tormo_editor_actions.cpp.
 
   void ShowStatusText(const char* text);
+  /// Switching one on switches the other's parameter off.
   void SetCcTeach(bool isFirst, bool on);
   /// `which` counts the three reset switches from 1. Only the switch changes, not its parameter.
   void SetResetOptionSwitch(int which, bool on);
@@ -145,7 +146,7 @@ class Tormo : public IVstEffect, public ProcessorListener, public StepEditReceiv
   BitmapInfo Load(const SkinImage& image);
   template <class Control, class... Arguments>
   Control* Add(Arguments&&... arguments);
-  IControl* AddTextField(int paramIndex, int layoutIndex);
+  IControl* AddTextField(int paramIndex, int layoutIndex, const FieldWell& well);
   IControl* AddSwitch(int paramIndex, int layoutIndex, const SkinImage& image);
   void AddKnob(int paramIndex, int layoutIndex, const SkinImage& image);
   IControl* AddCarrier(int paramIndex);

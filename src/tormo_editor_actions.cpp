@@ -10,8 +10,7 @@ void Tormo::ShowStatusText(const char* text) {
 
 void Tormo::SetCcTeach(bool isFirst, bool on) {
   Controller(isFirst).isTeaching = on;
-  IControl* const otherButton = graphics_->ControlAt(Controller(!isFirst).teachButtonIndex);
-  if (otherButton->LatestValue() == 1.0) otherButton->TakeValueFromPlug(0.0);
+  if (on) graphics_->ControlAt(Controller(!isFirst).teachButtonIndex)->TakeValueFromUser(0.0);
 }
 
 void Tormo::SetResetOptionSwitch(int which, bool on) {

@@ -18,22 +18,32 @@ struct Placement {
   int layoutIndex;
 };
 
-constexpr Placement kSettingFields[] = {
+// The top strip's wells are flatter, and the others are shaped around their neighbours.
+constexpr FieldWell kChannelWell = {2, 1, 11};
+constexpr FieldWell kControllerWell = {2, 3, 11};
+
+struct TextField {
+  int paramIndex;
+  int layoutIndex;
+  FieldWell well = {};
+};
+
+constexpr TextField kSettingFields[] = {
     {ParamSplitNoteName, kLayoutSplitNoteName},
-    {ParamMidiInChannel, kLayoutMidiInChannel},
-    {ParamMidiOutChannel, kLayoutMidiOutChannel},
-    {ParamCc1Controller, kLayoutCc1Controller},
-    {ParamCc2Controller, kLayoutCc2Controller},
-    {ParamSplitNoteNumber, kLayoutSplitNoteNumber},
-    {ParamScale, kLayoutScale},
-    {ParamScaleKey, kLayoutScaleKey},
-    {ParamScaleMode, kLayoutScaleMode},
+    {ParamMidiInChannel, kLayoutMidiInChannel, kChannelWell},
+    {ParamMidiOutChannel, kLayoutMidiOutChannel, kChannelWell},
+    {ParamCc1Controller, kLayoutCc1Controller, kControllerWell},
+    {ParamCc2Controller, kLayoutCc2Controller, kControllerWell},
+    {ParamSplitNoteNumber, kLayoutSplitNoteNumber, {1, 2}},
+    {ParamScale, kLayoutScale, {6, 4}},
+    {ParamScaleKey, kLayoutScaleKey, {0, 0}},
+    {ParamScaleMode, kLayoutScaleMode, {5, 3}},
     {ParamSplitSide, kLayoutSplitSide},
 };
 
-constexpr Placement kPatternFields[] = {
-    {ParamStepRate, kLayoutStepRate},         {ParamStepRateType, kLayoutStepRateType},
-    {ParamDirection, kLayoutDirection},       {ParamSortOrder, kLayoutSortOrder},
+constexpr TextField kPatternFields[] = {
+    {ParamStepRate, kLayoutStepRate, {3, 2}},   {ParamStepRateType, kLayoutStepRateType, {2, 1}},
+    {ParamDirection, kLayoutDirection, {2, 0}}, {ParamSortOrder, kLayoutSortOrder, {2, 0}},
     {ParamVelocityMode, kLayoutVelocityMode},
 };
 
@@ -97,8 +107,8 @@ void Tormo::BuildLearnSwitches() {
 }
 
 void Tormo::BuildSettings() {
-  for (const auto& [paramIndex, layoutIndex] : kSettingFields) {
-    IControl* const field = AddTextField(paramIndex, layoutIndex);
+  for (const auto& [paramIndex, layoutIndex, well] : kSettingFields) {
+    IControl* const field = AddTextField(paramIndex, layoutIndex, well);
     if (paramIndex == ParamMidiInChannel) Register(field);
   }
   Controller(true).teachButtonIndex =
@@ -126,8 +136,8 @@ void Tormo::BuildPatternControls() {
     Register(stepSwitch, ParamStepOnFirst);
   }
 
-  for (const auto& [paramIndex, layoutIndex] : kPatternFields) {
-    IControl* const field = AddTextField(paramIndex, layoutIndex);
+  for (const auto& [paramIndex, layoutIndex, well] : kPatternFields) {
+    IControl* const field = AddTextField(paramIndex, layoutIndex, well);
     const bool isLearnable = paramIndex == ParamStepRate || paramIndex == ParamStepRateType;
     if (isLearnable) field->SetMenuParam(ParamMidiLearnMenu);
     Register(field);
@@ -146,7 +156,8 @@ void Tormo::BuildPatternControls() {
 
   for (int position = 0; position < kCustomOrderLength; ++position) {
     IControl* const field =
-        AddTextField(ParamCustomSortFirst + position, kLayoutCustomSortFirst + position);
+        AddTextField(ParamCustomSortFirst + position, kLayoutCustomSortFirst + position,
+                     {position == 0 ? 3 : 1, 2});
     Observe(field, kTagCustomSortField, position);
     Register(field, ParamCustomSortFirst);
   }
@@ -176,6 +187,7 @@ void Tormo::BuildAboutBox() {
 
   versionText_ =
       Add<ICustomTextControl>(layout_[kLayoutVersion], Load(kDarkFontImage), kVersionLineHeight);
+  Observe(versionText_, kTagAboutBox);
   TextBuffer version;
   GetVersionText(&version);
   versionText_->SetText(version.Get());
@@ -194,8 +206,13 @@ Control* Tormo::Add(Arguments&&... arguments) {
   return added;
 }
 
-IControl* Tormo::AddTextField(int paramIndex, int layoutIndex) {
-  return Add<ICustomSwitchControl>(layout_[layoutIndex], paramIndex, Load(kLightFontImage));
+IControl* Tormo::AddTextField(int paramIndex, int layoutIndex, const FieldWell& well) {
+  const Rect& place = layout_[layoutIndex];
+  IControl* const field = Add<ICustomSwitchControl>(place, paramIndex, Load(kLightFontImage));
+  const int rim = (well.height - place.Height()) / 2;
+  field->SetTargetRect(
+      {place.left - well.left, place.top - rim, place.right + well.right, place.bottom + rim});
+  return field;
 }
 
 IControl* Tormo::AddSwitch(int paramIndex, int layoutIndex, const SkinImage& image) {

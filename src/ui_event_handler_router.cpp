@@ -112,23 +112,17 @@ void UIEventHandler::ApplyPatternSetting(int paramIndex, double value) {
   }
 }
 
-// The switch that was set last overrules the others in the engine, while they keep their values.
+// Of the switches that are on, each overrules those before it.
 void UIEventHandler::ApplyResetSwitch(int paramIndex, bool on) {
-  PatternEngine& engine = model_.FirstPatternEngine();
   if (on) plug_.SetResetOptionSwitch(paramIndex - ParamResetOnNewNote + 1, true);
 
-  if (paramIndex == ParamResetOnNewNote) {
-    engine.SetResetOnNewNote(on);
-  } else if (on) {
-    engine.SetResetOnNewNote(false);
-  }
-
-  if (paramIndex == ParamResetOnBeat) {
-    if (on) engine.Stepper().SetRestartOnWrap(false);
-    engine.SetResetOnBeat(on);
-  } else {
-    engine.Stepper().SetRestartOnWrap(on);
-  }
+  const bool onNewNote = IsOn(plug_.GetParamValue(ParamResetOnNewNote));
+  const bool noteList = IsOn(plug_.GetParamValue(ParamResetNoteList));
+  const bool onBeat = IsOn(plug_.GetParamValue(ParamResetOnBeat));
+  PatternEngine& engine = model_.FirstPatternEngine();
+  engine.SetResetOnNewNote(onNewNote && !noteList && !onBeat);
+  engine.Stepper().SetRestartOnWrap(noteList && !onBeat);
+  engine.SetResetOnBeat(onBeat);
 }
 
 void UIEventHandler::ApplyPlugSetting(int paramIndex, int value) {

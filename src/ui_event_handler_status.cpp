@@ -29,8 +29,9 @@ struct StatusRow {
   std::span<const char* const> texts = {};
 };
 
-constexpr const char* kBeats[] = {nullptr, "1/16", "1/8", "3/16",  "2/8", "5/16",  "3/8", "7/16",
-                                  "1/2",   "9/16", "5/8", "11/16", "6/8", "13/16", "7/8", "15/16"};
+constexpr const char* kBeats[] = {nullptr, "1/16",  "1/8", "3/16",  "2/8", "5/16",
+                                  "3/8",   "7/16",  "1/2", "9/16",  "5/8", "11/16",
+                                  "6/8",   "13/16", "7/8", "15/16", "1/1"};
 constexpr const char* kCustomOrders[] = {"*", "1", "2", "3", "4", "5", "6", "7", "R", "Stop"};
 constexpr const char* kDataModes[] = {"Play", "Off", "Previous", "First", "Last",
                                       "High", "Low", "Chord",    "Random"};

@@ -8,6 +8,23 @@ namespace {
 Mutex windowClassMutex;
 int windowClassUseCount = 0;
 
+// A window that goes with its parent may still hold the class when its use ends, so there is a
+// second try as the library is unloaded.
+struct WindowClassOwner {
+  ~WindowClassOwner() {
+    if (module) UnregisterClassW(Win32Graphics::kWindowClassName, module);
+  }
+  HINSTANCE module = nullptr;
+} windowClassOwner;
+
+// Adds a reference to the module that this code is in.
+HMODULE RetainOwnModule() {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                     reinterpret_cast<LPCWSTR>(&RetainOwnModule), &module);
+  return module;
+}
+
 void GrowWindow(HWND window, int dX, int dY) {
   int width = 0, height = 0;
   WindowSize(window, &width, &height);
@@ -43,6 +60,7 @@ Win32Graphics::WindowClassUse::WindowClassUse(HINSTANCE module) : module_(module
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kWindowClassName;
   RegisterClassW(&windowClass);
+  windowClassOwner.module = module;
 }
 
 Win32Graphics::WindowClassUse::~WindowClassUse() {
@@ -63,12 +81,15 @@ void* Win32Graphics::OpenEditorWindow(void* parentWindow) {
     MapWindowPoints(nullptr, GetParent(window_), reinterpret_cast<POINT*>(&place), 2);
   }
   CloseEditorWindow();
+  // The controls still belong to another thread, which has yet to close its window.
+  if (window_) return nullptr;
 
   classUse_.emplace(module_);
   window_ = CreateWindowExW(0, kWindowClassName, L"Editor", WS_CHILD | WS_VISIBLE, place.left,
                             place.top, place.right - place.left, place.bottom - place.top,
                             parentWindow_, nullptr, module_, this);
   if (window_) {
+    if (!libraryReference_) libraryReference_ = RetainOwnModule();
     OnWindowOpened();
   } else {
     classUse_.reset();
@@ -76,27 +97,30 @@ void* Win32Graphics::OpenEditorWindow(void* parentWindow) {
   return window_;
 }
 
-HWND Win32Graphics::DetachWindow() {
-  if (!window_) return nullptr;
-  if (std::exchange(isMenuOpen_, false)) EndMenu();
-  CloseTextEntry();
-  KillTimer(window_, kFrameTimerId);
-  // From here on no message finds this object, even if the window should outlive it.
-  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-  if (GetCapture() == window_) ReleaseCapture();
-  const HWND window = std::exchange(window_, nullptr);
-  OnWindowClosing();
-  return window;
+void Win32Graphics::CloseEditorWindow() {
+  if (!window_) return;
+  // Waiting for the window's thread could last for ever: it may be waiting for the caller.
+  if (!IsEditorThread() && PostMessageW(window_, WM_CLOSE, 0, 0)) return;
+  DestroyEditorWindow();
+  // Outside the window's messages only the host calls, and it has a reference too.
+  if (const HMODULE library = TakeSpentReference()) FreeLibrary(library);
 }
 
-void Win32Graphics::CloseEditorWindow() {
-  const HWND window = DetachWindow();
-  if (window && !DestroyWindow(window)) {
-    // Only its own thread can destroy it, and by the time that does this code may be unloaded.
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
-    PostMessageW(window, WM_CLOSE, 0, 0);
-  }
+void Win32Graphics::DestroyEditorWindow() {
+  PlugLock lock(Plug());
+  if (std::exchange(isMenuOpen_, false)) EndMenu();
+  CloseTextEntry();
+  const HWND window = std::exchange(window_, nullptr);
+  // Windows may have messages for it even after the library has gone.
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
+  if (GetCapture() == window) ReleaseCapture();
+  OnWindowClosing();
+  DestroyWindow(window);
   classUse_.reset();
+}
+
+HMODULE Win32Graphics::TakeSpentReference() {
+  return window_ || runningMessages_ > 0 ? nullptr : std::exchange(libraryReference_, nullptr);
 }
 
 bool Win32Graphics::PresentArea(const Rect& area) {

@@ -26,6 +26,7 @@ class Win32Graphics : public IGraphics {
   // The window: win32_graphics.cpp.
 
   void* OpenEditorWindow(void* parentWindow) override;
+  /// Called from another thread, it leaves the closing to the window's own.
   void CloseEditorWindow() override;
   void* GetEditorWindow() const override { return window_; }
   bool PresentArea(const Rect& area) override;
@@ -72,6 +73,11 @@ class Win32Graphics : public IGraphics {
     HINSTANCE module_;
   };
 
+  struct MessageOutcome {
+    LRESULT result;
+    HMODULE spentReference;
+  };
+
   struct TextEntry {
     HWND window = nullptr;
     IControl* control = nullptr;
@@ -79,14 +85,17 @@ class Win32Graphics : public IGraphics {
     WNDPROC ownProcedure = nullptr;
     ScopedFont font;
     TextEntryState state = TextEntryState::None;
+    bool hasHadRightPress = false;
   };
 
-  /// Stops all that the window is in the middle of, and returns it.
-  HWND DetachWindow();
+  /// Stops all that the window is in the middle of, and destroys it.
+  void DestroyEditorWindow();
+  /// The window's reference to the library, once neither it nor a message of it is left; else null.
+  HMODULE TakeSpentReference();
 
-  // Messages: win32_graphics_messages.cpp. A handler that reaches a control may find this object
-  // deleted afterwards, and so does nothing more with it.
+  // Messages: win32_graphics_messages.cpp.
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  MessageOutcome RunMessage(UINT message, WPARAM wParam, LPARAM lParam);
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   bool HandleMouseMessage(UINT message, int x, int y, const MouseModifiers& modifiers);
   bool HandleKey(WPARAM virtualKey);
@@ -98,12 +107,15 @@ class Win32Graphics : public IGraphics {
   void CloseTextEntry();
 
   HINSTANCE module_ = nullptr;
+  /// Changes under `PlugLock`.
   HWND window_ = nullptr;
   HWND parentWindow_ = nullptr;
   std::optional<WindowClassUse> classUse_;
+  /// A host may let go of the library while the window is still there, or inside one of its
+  /// messages, so the window has a reference of its own.
+  HMODULE libraryReference_ = nullptr;
+  int runningMessages_ = 0;
   bool isMenuOpen_ = false;
-  /// Dies with this object, for a call that may outlast it to watch.
-  std::shared_ptr<void> lifetime_ = std::make_shared<char>();
   TextEntry entry_;
   COLORREF customColors_[16] = {};
   HWND hostMainWindow_ = nullptr;

@@ -43,25 +43,39 @@ LRESULT CALLBACK Win32Graphics::WindowProc(HWND window, UINT message, WPARAM wPa
   }
 
   auto* const graphics = reinterpret_cast<Win32Graphics*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!graphics || graphics->window_ != window) {
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  const MessageOutcome outcome = graphics->RunMessage(message, wParam, lParam);
+  if (!outcome.spentReference) return outcome.result;
+  // This may unload the code it is called from, so it has to be a tail call, which returns straight
+  // to Windows. The optimiser makes it one, given the same result type; `library_tests` checks.
+  using Release = LRESULT(WINAPI*)(HMODULE);
+  return reinterpret_cast<Release>(reinterpret_cast<void*>(FreeLibrary))(outcome.spentReference);
+}
+
+// The plug-in, and this object with it, may be deleted on the way out.
+Win32Graphics::MessageOutcome Win32Graphics::RunMessage(UINT message, WPARAM wParam,
+                                                        LPARAM lParam) {
+  const PlugUse use(Plug());
+  const HWND window = window_;
+  ++runningMessages_;
+  bool isHandled = false;
   try {
-    if (graphics && graphics->window_ == window &&
-        graphics->HandleMessage(message, wParam, lParam)) {
-      return 0;
-    }
+    isHandled = HandleMessage(message, wParam, lParam);
   } catch (...) {
     // Windows cannot pass an exception on, and the host must not get it. The message is lost.
   }
-  return DefWindowProcW(window, message, wParam, lParam);
+  const LRESULT result = isHandled ? 0 : DefWindowProcW(window, message, wParam, lParam);
+  --runningMessages_;
+  return {result, TakeSpentReference()};
 }
 
 bool Win32Graphics::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
-      CloseEditorWindow();
-      return true;
-    case WM_DESTROY:
-      // The host has destroyed its own window without closing the editor first.
-      DetachWindow();
+    case WM_DESTROY:  // The host destroys its own window without having closed the editor.
+      DestroyEditorWindow();
       return true;
     case WM_CAPTURECHANGED:
       if (reinterpret_cast<HWND>(lParam) != window_) DropMouseCapture();
@@ -74,7 +88,7 @@ bool Win32Graphics::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // While the user types, the editor stands still.
   if (entry_.state == TextEntryState::Focused) {
     if (IsButtonPress(message)) CancelTextEntry();
-    return IsButtonPress(message);
+    return IsButtonPress(message) || message == WM_RBUTTONUP;
   }
 
   switch (message) {

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "gui/win32/win32_graphics.h"
 
 namespace tormo {
@@ -22,12 +24,16 @@ ScopedMenu BuildMenu(const PopupMenuModel& model) {
   return menu;
 }
 
-// Adds a reference to the module that this code is in.
-HMODULE RetainOwnModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                     reinterpret_cast<LPCWSTR>(&RetainOwnModule), &module);
-  return module;
+// There is one mouse, so this serves the menus of all editors.
+std::atomic<bool> hasMenuHadPress = false;
+
+// A menu too tall to fit below its field lies under the pointer, where the release of the click
+// that opened it would choose an entry.
+LRESULT CALLBACK SkipOpeningRelease(int code, WPARAM wParam, LPARAM lParam) {
+  const UINT message = code == MSGF_MENU ? reinterpret_cast<const MSG*>(lParam)->message : WM_NULL;
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) hasMenuHadPress = true;
+  if (message == WM_LBUTTONUP && !hasMenuHadPress) return TRUE;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 DWORD EditStyleOf(TextAlignment alignment) {
@@ -53,16 +59,13 @@ PopupMenuModel* Win32Graphics::RunPopupMenu(PopupMenuModel* menu, const Rect& ar
   POINT corner{area.left, area.bottom};
   ClientToScreen(window_, &corner);
 
-  const std::weak_ptr<void> lifetime = lifetime_;
-  const HMODULE module = RetainOwnModule();
+  hasMenuHadPress = false;
+  const ScopedHandle<HHOOK, UnhookWindowsHookEx> filter(
+      SetWindowsHookExW(WH_MSGFILTER, SkipOpeningRelease, nullptr, GetCurrentThreadId()));
   isMenuOpen_ = true;
   const int command = TrackPopupMenu(native.get(), TPM_NONOTIFY | TPM_RETURNCMD, corner.x, corner.y,
                                      0, window_, nullptr);
-  // The host may have closed the plug-in and let go of the library. Then the reference taken above
-  // is all that keeps this code in memory, and it stays.
-  if (lifetime.expired()) return nullptr;
   isMenuOpen_ = false;
-  FreeLibrary(module);
 
   if (command < 1) return nullptr;
   menu->SetChosenIndex(command - 1);
@@ -115,6 +118,13 @@ LRESULT CALLBACK Win32Graphics::TextEntryProc(HWND window, UINT message, WPARAM 
       return 0;
     case WM_CHAR:
       if (!MayBeTyped(entry.param, wParam)) return 0;
+      break;
+    case WM_RBUTTONDOWN:
+      entry.hasHadRightPress = true;
+      break;
+    case WM_RBUTTONUP:
+      // The release of the click that opened the entry would bring up the field's own menu.
+      if (!entry.hasHadRightPress) return 0;
       break;
     case WM_COMMAND:
       if (HIWORD(wParam) == 1) entry.state = TextEntryState::CommitRequested;

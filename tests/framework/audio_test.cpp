@@ -49,6 +49,24 @@ TEST_F(Audio, UnconnectedChannelsTakeNoHostBuffer) {
   EXPECT_EQ(Process(effect.processDoubleReplacing, 50000), (std::vector<double>{1, 10, 10}));
 }
 
+TEST(RunningBlock, KeepsItsScratchThroughANewBlockSize) {
+  struct AsksForTheTime : TestPlugin {
+    using TestPlugin::TestPlugin;
+    void ProcessDouble(double**, double** outputs, int frames) override {
+      GetHostTempo();
+      for (int i = 0; i < OutputChannelCount(); ++i) std::fill_n(outputs[i], frames, 0.0);
+    }
+  };
+  for (const int size : {1, 500000}) {
+    TestHost host([](auto call) { return (new AsksForTheTime(call, kInstrument))->GetEffect(); });
+    host.duringCallback = [&](HostOpcode opcode) {
+      if (opcode == audioMasterGetTime) host.Dispatch(effSetBlockSize, 0, size);
+    };
+    host.RunBlock(20000);
+    EXPECT_TRUE(host.IsOutputSilent());
+  }
+}
+
 TEST_F(Audio, SurvivesMissingBuffersWithoutAllocating) {
   EXPECT_EQ(CountAllocations([&] {
               for (const int frames : {-1, 0, 512}) {

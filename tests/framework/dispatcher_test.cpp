@@ -85,6 +85,8 @@ TEST_F(Dispatcher, TakesTypedValuesAndShowsUntakenOnes) {
   char text[kParamTextSize] = "";
   EXPECT_EQ(host.Dispatch(effVendorSpecific, 7, TestPlugin::kLevel, text, 0.25F), 0xBEEF);
   EXPECT_STREQ(text, "-5.0");
+  host.Dispatch(effVendorSpecific, 7, TestPlugin::kMode, text, 0.3F);
+  EXPECT_STREQ(text, "Mid") << "as setting it would give";
 }
 
 TEST_F(Dispatcher, EditorChangesReachTheHostUnlessHidden) {

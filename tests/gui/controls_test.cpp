@@ -29,6 +29,11 @@ TEST_F(Controls, SwitchesStepAndWrap) {
     EXPECT_EQ(ValuesAfterClicks(Add<ISwitchControl>(0, 0, NumberedFrames(9, 9, frames)), 3),
               values);
   }
+  for (const auto& [between, next] : {std::pair{0.01, 1.0}, {0.2, 1.0}, {0.6, 0.0}}) {
+    IControl& toggle = Add<ISwitchControl>(0, 0, NumberedFrames(9, 9, 2));
+    toggle.TakeValueFromPlug(between);
+    EXPECT_EQ(ValuesAfterClicks(toggle, 1), std::vector{next}) << between;
+  }
   EXPECT_EQ(ValuesAfterClicks(Add<IInvisibleSwitchControl>(Rect(0, 0, 9, 9)), 2),
             (std::vector{1.0, 0.0}));
 

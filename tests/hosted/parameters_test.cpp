@@ -1,6 +1,8 @@
+#include <random>
 #include <sstream>
 
 #include "tests/hosted/plugin_under_test.h"
+#include "tests/support/seeds.h"
 #include "tests/support/tormo_host.h"
 
 namespace tormo {
@@ -111,6 +113,14 @@ TEST(Settings, EachReachesTheEngine) {
       {{{ParamStepOnFirst + 1, "0"}, {ParamPatternSteps, "2"}}, "60@0+12 67@24+12"},
       {{{ParamStepOnFirst + 1, "0"}, {ParamPatternOnOff, "0"}}, "60@0+12 64@12+12 67@24+12 60@36"},
       {{{ParamPatternSteps, "2"}, {ParamResetNoteList, "1"}}, "60@0+12 64@12+12 60@24+12 64@36"},
+      {{{ParamPatternSteps, "2"}, {ParamResetOnNewNote, "1"}}, "60@0+12 64@12+12 67@24+12 60@36"},
+      {{{ParamPatternSteps, "2"}, {ParamResetNoteList, "1"}, {ParamResetOnNewNote, "0"}},
+       "60@0+12 64@12+12 60@24+12 64@36"},
+      {{{ParamPatternSteps, "2"},
+        {ParamResetOnBeatValue, "16"},
+        {ParamResetOnBeat, "1"},
+        {ParamResetNoteList, "1"}},
+       "60@0+12 64@12+12 67@24+12 60@36"},
       {{{ParamResetOnBeatValue, "4"}, {ParamResetOnBeat, "1"}}, "60@0+12 64@12+12 60@24+12 64@36"},
       {{{ParamScale, "Major"}, {ParamScaleKey, "D"}}, "61@0+12 64@12+12 67@24+12 61@36"},
       {{{ParamScale, "Major"}, {ParamScaleMode, "2"}}, "60@0+12 65@12+12 67@24+12 60@36"},
@@ -149,9 +159,11 @@ TEST_F(Parameters, HoldKeepsTheChord) {
   EXPECT_EQ(host.PlaySteps(3), Pitches{});
 }
 
-TEST(ResetOnNewNote, CanBeSwitchedOffAgain) {
-  for (const auto& [last, pitch] : {std::pair{"1", 60}, {"0", 67}}) {
+TEST(ResetOnNewNote, ActsWhileItIsOnAndNotOverruled) {
+  for (const auto& [noteList, last, pitch] :
+       {std::tuple{"0", "1", 60}, {"0", "0", 67}, {"1", "1", 67}}) {
     TormoHost host(PluginUnderTest());
+    host.Set(ParamResetNoteList, noteList);
     host.Set(ParamResetOnNewNote, "1");
     host.Set(ParamResetOnNewNote, last);
     host.Hold({60, 64});
@@ -178,6 +190,58 @@ TEST_F(Parameters, ASavedStateMakesANewInstancePlayTheSame) {
   EXPECT_GT(host.heard.size(), 100);
   EXPECT_TRUE(restored.heard == host.heard);
   EXPECT_EQ(untouched.Notes().back(), (TestHost::Note{31 * 24000, -1, 64, 100, 0}));
+}
+
+// Leaves out the choices that depend on what was played before.
+void EditAtRandom(TormoHost& host, std::mt19937& random) {
+  for (int edit = 0; edit < 24; ++edit) {
+    const int among[] = {ParamResetOnBeatValue + 1, ParamStepKindFirst, ParamMidiLearnFirst};
+    const int index =
+        random() % 3 ? random() % among[random() % 3] : ParamResetOnNewNote + random() % 3;
+    if (index == ParamMidiInChannel) continue;
+    host.SetParameter(index, random() % 101 / 100.0F);
+    const std::string shown = host.Shown(index);
+    if (shown == "Random" || shown == "Previous" || shown == "R") host.SetParameter(index, 0.0F);
+  }
+}
+
+// Keys that join and leave a chord, from the start of the song. It ends in silence.
+std::vector<TestHost::Note> PlayPhrase(TormoHost& host) {
+  host.transport = {};
+  host.heard.clear();
+  const int64_t start = host.Now();
+  for (const int key : {64, 60, 72, 67}) {
+    host.NoteOn(key, key);
+    host.Run(50000);
+  }
+  host.NoteOff(60);
+  host.Run(50000);
+  host.Controller(123, 0);
+  host.RunBlock(64);
+  std::vector<TestHost::Note> notes = host.Notes();
+  for (TestHost::Note& note : notes) note.start -= start;
+  return notes;
+}
+
+TEST(SavedProject, SoundsAsItDidInANewAndInAUsedInstance) {
+  TormoHost used(PluginUnderTest(), 48000, 4096);
+  size_t noteCount = 0;
+  for (int seed = 0; seed < SeedCount(100) && !HasFailure(); ++seed) {
+    std::mt19937 random(seed);
+    TormoHost edited(PluginUnderTest(), 48000, 4096), fresh(PluginUnderTest(), 48000, 4096);
+    EditAtRandom(edited, random);
+    EditAtRandom(used, random);
+    PlayPhrase(used);
+
+    const auto state = edited.SaveState();
+    const auto notes = PlayPhrase(edited);
+    for (TormoHost* restored : {&fresh, &used}) {
+      ASSERT_TRUE(restored->LoadState(state));
+      EXPECT_EQ(PlayPhrase(*restored), notes) << "seed " << seed;
+    }
+    noteCount += notes.size();
+  }
+  EXPECT_GT(noteCount, 2000);
 }
 
 }  // namespace

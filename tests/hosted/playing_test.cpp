@@ -224,7 +224,7 @@ TEST_F(Playing, TeachSendsAMovingControllerWithEveryBlock) {
     host.Set(button, "1");
     host.Run(1024);
   }
-  for (const int button : {ParamCc2Teach, ParamCc1Teach}) host.Set(button, "0");
+  host.Set(ParamCc1Teach, "0");
   host.Run(1024);
   EXPECT_EQ(host.TakeMessages(),
             (Messages{{0, 0xB0, 1, 19}, {0, 0xB0, 1, 20}, {0, 0xB0, 20, 19}, {0, 0xB0, 20, 20}}));

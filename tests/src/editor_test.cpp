@@ -78,7 +78,7 @@ TEST_F(Instrument, TheStatusLineNamesTheLastChange) {
       {ParamStepRate, "1/128", "Rate: 1/128"},
       {ParamSwing, "0.5", "Swing: 50.0"},
       {ParamResetOnBeatValue, "14", "Beat: 7/8"},
-      {ParamResetOnBeatValue, "16", "Beat: 7/8"},
+      {ParamResetOnBeatValue, "16", "Beat: 1/1"},
       {ParamStepOnFirst + 15, "0", "Pattern step: Off"},
       {ParamCustomSortFirst + 7, "S", "Custom sort order: Stop"},
       {ParamStepShiftFirst, "-12.7", "Shift: -12"},
@@ -112,12 +112,57 @@ TEST_F(Instrument, EveryStatusTextFitsTheDisplay) {
   }
 }
 
-TEST_F(Instrument, TeachButtonsShowOnlyTheOneSetLast) {
-  host.Set(ParamCc2Teach, "1");
+TEST_F(Instrument, OneTeachButtonAtMostIsLitSavedAndSent) {
+  const auto expectTeaching = [&](const std::vector<int>& controllers) {
+    host.heard.clear();
+    host.RunBlock(64);
+    std::vector<int> sent, saved, lit;
+    for (const MidiShortMessage& message : host.TakeMessages()) sent.push_back(message.data1);
+    // Unless changed, CC1 is controller 0 and CC2 is controller 1.
+    for (const int i : {0, 1}) {
+      if (host.Shown(ParamCc1Teach + i) == "1") saved.push_back(i);
+      if (ControlOf(ParamCc1Teach + i).LatestValue() == 1) lit.push_back(i);
+    }
+    EXPECT_EQ(std::tie(sent, saved, lit), std::tie(controllers, controllers, controllers));
+  };
+  Click(ParamCc1Teach);
+  Click(ParamCc2Teach);
+  expectTeaching({1});
+  Click(ParamCc2Teach);
+  expectTeaching({});
+
+  host.Dispatch(effEditClose);
   host.Set(ParamCc1Teach, "1");
-  EXPECT_EQ(std::tuple(ControlOf(ParamCc1Teach).Value(), ControlOf(ParamCc2Teach).Value()),
-            std::tuple(1, 0));
-  EXPECT_EQ(host.Shown(ParamCc2Teach), "1");
+  host.Set(ParamCc2Teach, "1");
+  expectTeaching({1});
+
+  std::vector<uint8_t> bothOn = host.SaveState();
+  std::copy_n(&bothOn[8 + 8 * ParamCc2Teach], 8, &bothOn[8 + 8 * ParamCc1Teach]);
+  host.LoadState(bothOn);
+  expectTeaching({0});
+}
+
+TEST_F(Instrument, AClickAnywhereInADrawnWellGoesToItsField) {
+  constexpr ArgbColor kWellColor = {255, 0x0F, 0x12, 0x17};
+  // The editor with nothing but its background.
+  for (int i = 1; i < editor.ControlCount(); ++i) editor.ControlAt(i)->SetHidden(true);
+  editor.TickFrame();
+  for (int i = 1; i < editor.ControlCount(); ++i) editor.ControlAt(i)->SetHidden(false);
+  plug.ToggleAboutBox();
+
+  int fields = 0;
+  for (int i = 0; i < editor.ControlCount(); ++i) {
+    const IParameter* const param = plug.ParamByIndex(editor.ControlAt(i)->ParamIndex());
+    const Rect& rect = editor.ControlAt(i)->GetRect();
+    if (!param || param->DisplayTextCount() == 0 || rect.IsEmpty()) continue;
+    ++fields;
+    for (const auto& [dX, dY] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      int x = rect.CenterX(), y = rect.CenterY();
+      while (editor.ReadPixelColor(x + dX, y + dY) == kWellColor) x += dX, y += dY;
+      EXPECT_EQ(editor.ControlIndexAt(x, y), i) << param->GetName() << " at " << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(fields, 23);
 }
 
 TEST_F(Instrument, SelectingAnotherPatternHidesTheControls) {

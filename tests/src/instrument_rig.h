@@ -18,6 +18,12 @@ struct InstrumentRig {
     return *editor.ControlAt(index);
   }
 
+  void Click(int paramIndex) {
+    const Rect& rect = ControlOf(paramIndex).GetRect();
+    editor.MouseDownAt(rect.left, rect.top, {.left = true});
+    editor.MouseUpAt(rect.left, rect.top, {});
+  }
+
   void ChooseFromMenuAt(int x, int y, ParamMenu entry) {
     editor.answerMenu = [entry](const PopupMenuModel&) { return static_cast<int>(entry); };
     editor.MouseDownAt(x, y, {.right = true});

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "tests/src/instrument_rig.h"
+#include "tests/support/edit_log.h"
 
 namespace tormo {
 namespace {
@@ -44,6 +45,70 @@ TEST(Threads, AudioHostAndEditorWorkAtOnce) {
     rig.ChooseFromMenuAt(x, y, ParamMenu{i % 2});
     if (i % 30 == 29) host.Dispatch(effEditClose);
   }
+}
+
+TEST(Threads, TheHostHearsOfEditsOneAtATimeAndWithThePlugLockFree) {
+  InstrumentRig rig;
+  TormoHost& host = rig.host;
+  host.Dispatch(effEditOpen);
+  host.Set(ParamMidiLearnFirst + 20, std::to_string(rig.ControlOf(ParamSwing).IndexInEditor()));
+  host.Set(ParamStepMode, "1");
+  for (const int step : {0, 1}) host.Set(ParamStepGateFirst + step, "8");
+  bool isInCallback = false;
+  host.duringCallback = [&](HostOpcode) {
+    EXPECT_FALSE(std::exchange(isInCallback, true));
+    host.Shown(ParamGate);
+    std::thread([&] { host.SetParameter(ParamOctaves, 1.0F); }).join();
+    isInCallback = false;
+  };
+
+  rig.Click(ParamGate);
+  rig.Click(ParamHold);
+  rig.editor.answerMenu = [](const PopupMenuModel&) { return 3; };
+  rig.Click(ParamDirection);
+  rig.ChooseFromMenuAt(160, 300, ParamMenu::ResetSteps);
+  host.Controller(20, 127);
+  EXPECT_EQ(EditLog(host),
+            "<0 0=0.50 0> <1 1=1.00 1> <4 4=1.00 4> <59 59=0.50 <60 60=0.50 59> 60> 6=1.00");
+  host.duringCallback = nullptr;
+}
+
+// The sanitizers see a plug-in that is deleted too early, or never.
+TEST(Threads, TheHostMayCloseThePlugInInsideAnyCallback) {
+  for (const bool fromAnotherThread : {false, true}) {
+    for (const HostOpcode closingOpcode : {audioMasterBeginEdit, audioMasterAutomate,
+                                           audioMasterEndEdit, audioMasterProcessEvents}) {
+      InstrumentRig rig;
+      TormoHost& host = rig.host;
+      host.Dispatch(effEditOpen);
+      bool isClosing = false;
+      host.duringCallback = [&](HostOpcode opcode) {
+        EXPECT_NE(host.Effect(), nullptr) << "a call after the close";
+        if (opcode != closingOpcode || std::exchange(isClosing, true)) return;
+        // MIDI goes out under the lock, so another thread would have to wait.
+        if (!fromAnotherThread || opcode == audioMasterProcessEvents) return host.Close();
+        std::thread([&] { host.Close(); }).join();
+      };
+
+      const Rect knob = rig.ControlOf(ParamGate).GetRect();
+      rig.editor.MouseDownAt(knob.left, knob.top, {.left = true});
+      if (!isClosing) rig.editor.MouseDownAt(knob.left, knob.top, {.left = true});
+      if (!isClosing) host.NoteOn(60), host.RunBlock(20000);
+      EXPECT_EQ(host.Effect(), nullptr);
+      if (fromAnotherThread && closingOpcode != audioMasterProcessEvents) rig.editor.TickFrame();
+    }
+  }
+}
+
+TEST(Threads, AnotherThreadMayCloseThePlugInDuringADrag) {
+  InstrumentRig rig;
+  rig.host.Dispatch(effEditOpen);
+  const Rect knob = rig.ControlOf(ParamGate).GetRect();
+  rig.editor.MouseDownAt(knob.left, knob.top, {.left = true});
+  std::thread closer([&] { rig.host.Close(); });
+  for (int i = 0; i < 2000; ++i) rig.editor.MouseDragTo(0, i % 50, {.left = true});
+  closer.join();
+  rig.editor.TickFrame();
 }
 
 TEST(Threads, PaintingNeedsNoPlugLock) {

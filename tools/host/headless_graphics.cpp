@@ -36,18 +36,23 @@ std::string ResourcePath(const char* fileName) {
 std::string HeadlessGraphics::resourceFolder = TORMO_RESOURCES;
 
 bool HeadlessGraphics::TickFrame() {
+  const PlugUse use(Plug());
+  if (isClosePosted_) CloseEditorWindow();
   ApplyHandedOver();
   Rect area;
   return CollectDirtyArea(&area) && RepaintArea(area);
 }
 
 void* HeadlessGraphics::OpenEditorWindow(void*) {
+  isClosePosted_ = false;
   OnWindowOpened();
   return window_ = this;
 }
 
 void HeadlessGraphics::CloseEditorWindow() {
-  if (std::exchange(window_, nullptr)) OnWindowClosing();
+  PlugLock lock(Plug());
+  isClosePosted_ = window_ && !IsEditorThread();
+  if (!isClosePosted_ && std::exchange(window_, nullptr)) OnWindowClosing();
 }
 
 bool HeadlessGraphics::PresentArea(const Rect& area) {
@@ -56,9 +61,7 @@ bool HeadlessGraphics::PresentArea(const Rect& area) {
 }
 
 PopupMenuModel* HeadlessGraphics::RunPopupMenu(PopupMenuModel* menu, const Rect&) {
-  // A copy, because the answer may delete this object.
-  const auto answer = answerMenu;
-  menu->SetChosenIndex(answer ? answer(*menu) : -1);
+  menu->SetChosenIndex(answerMenu ? answerMenu(*menu) : -1);
   return menu->ChosenIndex() >= 0 ? menu : nullptr;
 }
 

@@ -27,6 +27,7 @@ class HeadlessGraphics : public IGraphics {
   bool TickFrame();
 
   void* OpenEditorWindow(void* parentWindow) override;
+  /// Called from another thread, it leaves the closing to the next frame.
   void CloseEditorWindow() override;
   void* GetEditorWindow() const override { return window_; }
   bool PresentArea(const Rect& area) override;
@@ -55,6 +56,7 @@ class HeadlessGraphics : public IGraphics {
 
  private:
   void* window_ = nullptr;
+  std::atomic<bool> isClosePosted_ = false;
   std::string textResource_;
 };
 

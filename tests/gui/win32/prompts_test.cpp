@@ -28,6 +28,38 @@ TEST_F(WindowPrompts, AMenuSetsTheChosenValue) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(WindowPrompts, AMenuUnderThePointerIsChosenFromOnlyByASecondClick) {
+  AddKnob(TestPlugin::kMode);
+  for (const bool clicksAgain : {false, true}) {
+    AnswerModal(
+        kMenuWindowClass, [&] { RightPress(5, 5); },
+        [&](HWND menu) {
+          RECT place;
+          GetWindowRect(menu, &place);
+          SetCursorPos(place.left + 20, (place.top + place.bottom) / 2);
+          if (clicksAgain) mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+          mouse_event(MOUSEEVENTF_MOVE, 1, 0, 0, 0);
+          mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+          if (clicksAgain) return;
+          for (const DWORD flags : {0, KEYEVENTF_KEYUP}) keybd_event(VK_ESCAPE, 0, flags, 0);
+        });
+    EXPECT_EQ(EditLog(host), clicksAgain ? "<1 1=0.50 1>" : "<1 1>");
+  }
+  SetCursorPos(0, 0);
+}
+
+TEST_F(WindowPrompts, AnEntryShowsItsOwnMenuOnlyForASecondClick) {
+  AddKnob(TestPlugin::kLevel);
+  RightPress(5, 5);
+  const auto releaseOpensMenu = [&] {
+    return AnswerModal(
+        kMenuWindowClass, [&] { Mouse(Entry(), WM_RBUTTONUP, 5, 5); }, [](HWND) { EndMenu(); });
+  };
+  EXPECT_FALSE(releaseOpensMenu());
+  Mouse(Entry(), WM_RBUTTONDOWN, 5, 5, MK_RBUTTON);
+  EXPECT_TRUE(releaseOpensMenu());
+}
+
 TEST_F(WindowPrompts, AMenuShowsNumbersTitlesAndSeparators) {
   PopupMenuModel menu, submenu;
   EXPECT_EQ(graphics->RunPopupMenu(&menu, {}), nullptr);

@@ -1,4 +1,3 @@
-#include <atomic>
 #include <thread>
 
 #include "gui/text_controls.h"
@@ -74,15 +73,13 @@ TEST(WindowDrag, EndsOnceHoweverItIsCutShort) {
 }
 
 TEST_F(Window, ClosedFromAnotherThreadItGoesWithTheNextMessages) {
-  std::atomic<bool> isClosed = false;
-  const std::jthread other([&] {
-    host.Close();
-    isClosed = true;
-  });
-  while (!isClosed) PumpMessages();
+  std::thread([&] {
+    host.Dispatch(effEditClose);
+    EXPECT_EQ(host.Dispatch(effEditOpen, 0, 0, window->Frame()), 0) << "it is still there";
+  }).join();
   PumpMessages();
   EXPECT_EQ(Editor(), nullptr);
-  UnregisterClassW(Win32Graphics::kWindowClassName, GetModuleHandleW(nullptr));
+  EXPECT_FALSE(IsClassRegistered());
 }
 
 TEST_F(Window, OpeningAgainKeepsItsPlaceAndResizingGrowsIt) {

@@ -1,4 +1,6 @@
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -53,6 +55,39 @@ TEST_F(Editor, DraggingAKnobChangesTheNotesAndTellsTheHost) {
   EXPECT_EQ(EditLog(host), "<7 7=0.00 7=0.25 7>");
   host.NoteOn(60);
   EXPECT_EQ(host.PlaySteps(3), (Pitches{60, 72, 60}));
+}
+
+TEST_F(Editor, AHostWithOneLockSurvivesALongDrag) {
+  ChooseByRightClick({250, 134}, "MIDI learn");
+  host.Controller(20, 0);
+  host.recording = false;
+  std::recursive_mutex hostLock;
+  int values = 0;
+  host.duringCallback = [&](HostOpcode opcode) {
+    if (opcode != audioMasterAutomate) return;
+    const std::lock_guard lock(hostLock);
+    values += !host.Shown(ParamOctaves).empty();
+  };
+
+  std::atomic<int> blocks = 0;
+  std::jthread audio([&](const std::stop_token& stop) {
+    for (; !stop.stop_requested(); ++blocks, std::this_thread::yield()) {
+      const std::lock_guard lock(hostLock);
+      host.SetParameter(ParamGate, blocks % 10 / 10.0F);
+      host.Controller(20, 1 + blocks % 127);
+      host.RunBlock(64);
+    }
+  });
+  int moves = 0;
+  Mouse(Window(), WM_LBUTTONDOWN, kOctavesKnob.x, kOctavesKnob.y, MK_LBUTTON);
+  for (; moves < 2000 || blocks < 2000; ++moves) {
+    Mouse(Window(), WM_MOUSEMOVE, kOctavesKnob.x, moves % 100, MK_LBUTTON);
+  }
+  Mouse(Window(), WM_LBUTTONUP, 0, 0);
+  audio.request_stop();
+  audio.join();
+  host.duringCallback = nullptr;
+  EXPECT_EQ(values, 1 + moves + blocks);
 }
 
 TEST_F(Editor, AFieldsMenuSetsItsValue) {
@@ -122,6 +157,9 @@ TEST_F(Editor, TheAboutBoxOpensFromTheNameAndClosesWithAClick) {
   EXPECT_NE(Look(kAboutArea), closed);
   Click(Window(), 300, 250);
   EXPECT_EQ(Look(kAboutArea), closed);
+  Click(Window(), 500, 20);
+  Click(Window(), 340, 134);
+  EXPECT_EQ(Look(kAboutArea), closed) << "on the version";
   EXPECT_EQ(EditLog(host), "") << "the box covers the steps";
 }
 

@@ -1,8 +1,9 @@
+#include <filesystem>
 #include <set>
 #include <span>
 #include <thread>
 
-#include "tests/support/scratch_folder.h"
+#include "gui/win32/win32_graphics.h"
 #include "tests/support/tormo_host.h"
 #include "tests/support/win32/window_driver.h"
 #include "tools/host/win32/editor_window.h"
@@ -143,17 +144,64 @@ TEST(Library, IsUnloadedAfterItsEditorClosedOverAMenu) {
   EXPECT_EQ(GetModuleHandleW(L"Tormo.dll"), nullptr);
 }
 
-TEST(Library, MayBeUnloadedWhileItsMenuIsOpen) {
-  // A copy, because the library has to stay in memory after this.
-  const ScratchFolder folder;
-  PutFileContents(folder.PathOf("Copy.dll"), FileContents(TORMO_DLL));
-  std::optional<PluginLibrary> library(folder.PathOf("Copy.dll"));
-  TormoHost host(library->Entry());
-  const EditorWindow window(&host);
-  WithMenuOpen(window, [&] {
+// The host closes the plug-in and lets go of the library at once, at an awkward moment.
+struct Abandoned {
+  void CloseAndUnload() {
+    if (std::exchange(isClosed, true)) return;
     host.Close();
     library.reset();
-  });
+  }
+
+  void PressKnob() const { Mouse(window.Editor(), WM_LBUTTONDOWN, 439, 134, MK_LBUTTON); }
+
+  void ExpectNothingLeft() const {
+    PumpMessages();
+    WNDCLASSW info;
+    EXPECT_TRUE(isClosed);
+    EXPECT_FALSE(GetClassInfoW(module, Win32Graphics::kWindowClassName, &info));
+    EXPECT_EQ(GetModuleHandleW(L"Tormo.dll"), nullptr);
+  }
+
+  std::optional<PluginLibrary> library{TORMO_DLL};
+  HMODULE module = library->Module();
+  TormoHost host{library->Entry()};
+  EditorWindow window{&host};
+  bool isClosed = false;
+};
+
+TEST(Library, MayBeUnloadedWhileItsMenuIsOpen) {
+  Abandoned plug;
+  WithMenuOpen(plug.window, [&] { plug.CloseAndUnload(); });
+  plug.ExpectNothingLeft();
+}
+
+TEST(Library, MayBeUnloadedWhileTheHostHearsOfAnEdit) {
+  for (const bool fromAnotherThread : {false, true}) {
+    for (const HostOpcode moment :
+         {audioMasterBeginEdit, audioMasterAutomate, audioMasterEndEdit}) {
+      Abandoned plug;
+      plug.host.duringCallback = [&](HostOpcode opcode) {
+        if (opcode != moment) return;
+        if (!fromAnotherThread) return plug.CloseAndUnload();
+        std::thread([&] { plug.CloseAndUnload(); }).join();
+      };
+      Drag(plug.window.Editor(), 439, 134, 439, 100);
+      plug.ExpectNothingLeft();
+    }
+  }
+}
+
+TEST(Library, MayBeUnloadedByAnotherThreadDuringADrag) {
+  for (int round = 0; round < 10; ++round) {
+    Abandoned plug;
+    const HWND editor = plug.window.Editor();
+    plug.PressKnob();
+    std::thread closer([&] { plug.CloseAndUnload(); });
+    for (int i = 0; i < 500; ++i) Mouse(editor, WM_MOUSEMOVE, 439, i % 100, MK_LBUTTON);
+    closer.join();
+    if (round % 2 != 0) DestroyWindow(plug.window.Frame());
+    plug.ExpectNothingLeft();
+  }
 }
 
 }  // namespace
