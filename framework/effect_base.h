@@ -158,8 +158,9 @@ class IEffectBase {
   void MakeUserPresetName(TextBuffer* name) const;
   bool RecallPreset(int presetIndex);
   bool RecallPresetByName(const char* name);
-  /// Stores the current values in the current slot, and renames it when given a name.
-  void ModifyCurrentPreset(const char* name = nullptr);
+  /// Stores the current values in the current slot, and renames it when given a name. False
+  /// when there is no memory for them.
+  bool ModifyCurrentPreset(const char* name = nullptr);
   void DropUninitializedPresets();
   virtual bool SerializePresets(IStateChunk* chunk);
   virtual int UnserializePresets(const IStateChunk& chunk, int position);

@@ -1,14 +1,11 @@
-#include <cstdio>
+#include <fstream>
 
 #include "framework/base64.h"
 #include "framework/effect_base.h"
+#include "framework/whole_file.h"
 
 namespace tormo {
 namespace {
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-File CreateTextFile(const char* path) { return {std::fopen(path, "w"), std::fclose}; }
 
 TextBuffer SourceTextOf(const IParameter& param) {
   constexpr int kLongestDouble = 320;
@@ -26,14 +23,12 @@ TextBuffer SourceTextOf(const IParameter& param) {
 }  // namespace
 
 void IEffectBase::DumpPresetSource(const char* filePath, const char* const* paramIdentifiers) {
-  const File file = CreateTextFile(filePath);
-  if (!file) return;
-  std::fprintf(file.get(), "  MakePresetFromNamedParams(\"name\", %d", ParamCount());
+  std::ofstream file(PathFromUtf8(filePath));
+  file << "  MakePresetFromNamedParams(\"name\", " << ParamCount();
   for (int i = 0; i < ParamCount(); ++i) {
-    std::fprintf(file.get(), ",\n    %s, %s", paramIdentifiers[i],
-                 SourceTextOf(*ParamByIndex(i)).Get());
+    file << ",\n    " << paramIdentifiers[i] << ", " << SourceTextOf(*ParamByIndex(i)).Get();
   }
-  std::fputs(");\n", file.get());
+  file << ");\n";
 }
 
 void IEffectBase::DumpPresetBlobSource(const char* filePath) {
@@ -45,12 +40,10 @@ void IEffectBase::DumpPresetBlobSource(const char* filePath) {
   EncodeBase64(slot->state.GetBytes(), &blob, byteCount);
   lock.Release();
 
-  const File file = CreateTextFile(filePath);
-  if (!file) return;
+  std::ofstream file(PathFromUtf8(filePath));
   // The format holds the blob twice; decoding stops at the byte count.
-  std::fputs("MakePresetFromBlob(\"name\", \"", file.get());
-  std::fputs(blob.Get(), file.get());
-  std::fprintf(file.get(), "%s\", %i);\n", blob.Get(), byteCount);
+  file << "MakePresetFromBlob(\"name\", \"" << blob.Get() << blob.Get();
+  file << "\", " << byteCount << ");\n";
 }
 
 }  // namespace tormo

@@ -84,6 +84,7 @@ bool IEffectBase::SaveBankFile(const char* defaultFileName) {
   if (!AskForPresetFile(&file, FileAction::Save, kBankExtension)) return false;
 
   PlugLock lock(this);
+  if (!ModifyCurrentPreset()) return false;
   PresetFileWriter writer(uniqueId_, GetPlugVersion(true));
   if (usesStateChunks_) {
     IStateChunk presets;
@@ -121,8 +122,11 @@ bool IEffectBase::LoadProgramFile() {
     const std::vector<float> values = reader.ReadValues(header.count);
     if (!reader.IsValid()) return false;
     SetNormalizedValues(params_, values);
+    // A recall announces the values only if they come from a slot that is in use.
+    const IPresetSlot* const slot = presets_.Get(currentPreset_);
+    if (!slot || !slot->initialized) NotifyAllParamsChanged();
     ModifyCurrentPreset(name.Get());
-    RecallPreset(currentPreset_);
+    if (!RecallPreset(currentPreset_)) RefreshParamControls();
   }
   NotifyHostProgramChange();
   return true;
@@ -150,7 +154,8 @@ bool IEffectBase::LoadBankFile() {
     if (!reader.IsValid()) return false;
     // Programs beyond the last slot have nowhere to go.
     for (int i = 0; i < PresetCount() && i < static_cast<int>(programs.size()); ++i) {
-      RecallPreset(i);
+      // A slot whose state is short cannot be recalled, but it can be overwritten.
+      if (!RecallPreset(i)) currentPreset_ = i;
       SetNormalizedValues(params_, programs[i].values);
       ModifyCurrentPreset(programs[i].name.Get());
     }

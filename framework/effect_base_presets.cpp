@@ -21,6 +21,11 @@ double NextValue(const IParameter* param, va_list* arguments) {
   return va_arg(*arguments, double);
 }
 
+size_t StoredSizeOf(const IPresetSlot& slot) {
+  const int stateSize = slot.initialized ? slot.state.GetSize() : 0;
+  return sizeof(int32_t) + std::strlen(slot.name) + sizeof(uint8_t) + stateSize;
+}
+
 }  // namespace
 
 IPresetSlot* FindFreePresetSlot(const PtrArray<IPresetSlot>& slots) {
@@ -74,11 +79,11 @@ bool IEffectBase::RecallPresetByName(const char* name) {
   return false;
 }
 
-void IEffectBase::ModifyCurrentPreset(const char* name) {
+bool IEffectBase::ModifyCurrentPreset(const char* name) {
   IPresetSlot* const slot = presets_.Get(currentPreset_);
-  if (!slot) return;
-  StoreCurrentValues(slot);
+  if (!slot) return true;
   if (name && *name) CopyText(slot->name, name);
+  return StoreCurrentValues(slot);
 }
 
 void IEffectBase::DropUninitializedPresets() {
@@ -89,9 +94,11 @@ void IEffectBase::DropUninitializedPresets() {
 
 bool IEffectBase::SerializePresets(IStateChunk* chunk) {
   for (const IPresetSlot* slot : presets_) {
+    const size_t end = chunk->GetSize() + StoredSizeOf(*slot);
     chunk->AppendText(slot->name);
     chunk->AppendBool(slot->initialized);
     if (slot->initialized) chunk->AppendChunk(slot->state);
+    if (static_cast<size_t>(chunk->GetSize()) != end) return false;
   }
   return true;
 }

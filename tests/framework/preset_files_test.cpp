@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "tests/framework/test_plugin.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/scratch_folder.h"
 
 #ifndef _WIN32
@@ -79,8 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Each, PresetFiles, testing::ValuesIn(kFiles),
 
 TEST_P(PresetFiles, IsWrittenByteForByte) {
   plug.MakePresetFromArguments("One", 5.0, 0, 0);
-  plug.MakePresetFromArguments("Two", -10.0, 1, 1);
+  plug.MakePresetFromArguments("Two", 0.0, 1, 1);
   plug.RecallPreset(1);
+  // An edit that the slot does not hold yet.
+  plug.SetParameterFromGUI(TestPlugin::kLevel, 0);
   PutFileContents(path, "an older file");
   ASSERT_TRUE(Save());
   EXPECT_EQ(FileContents(path), GetParam().bytes);
@@ -137,6 +140,61 @@ TEST_P(PresetFiles, FailedSaveLeavesTheOldFile) {
   }
 }
 
+TEST(PresetProgram, IsAnnouncedEvenWithoutASlotInUse) {
+  ScratchFolder folder;
+  EffectDescription description = WithPresets(false);
+  for (const int slots : {0, 1}) {
+    description.presetCount = slots;
+    TestPlugin plug(nullptr, description);
+    FakeEditor* const editor = plug.AttachFakeEditor();
+    PutFileContents(editor->chosenFile = folder.PathOf("program"), kValuesTwo);
+    const int refreshes = editor->refreshes;
+    ASSERT_TRUE(plug.LoadProgramFile());
+    EXPECT_EQ(plug.changes, 3) << slots;
+    EXPECT_EQ(editor->refreshes, refreshes + 1) << slots;
+  }
+}
+
+#ifdef _WIN32
+TEST(PresetBank, IsNotSavedWhenMemoryRunsOut) {
+  ScratchFolder folder;
+  const std::string path = folder.PathOf("bank");
+  EffectDescription twoSlots = kInstrument;
+  twoSlots.presetCount = 2;
+  TestPlugin plug(nullptr, twoSlots);
+  plug.FillAllDefaultPresets();
+  PutFileContents(plug.AttachFakeEditor()->chosenFile = path, "an older file");
+  // Enough for one state, but not for both.
+  LimitAllocations(5000, [&] { EXPECT_FALSE(plug.SaveBankFile("")); });
+  EXPECT_EQ(FileContents(path), "an older file");
+}
+#endif
+
+TEST(PresetBank, IsNotSavedWhenTheCurrentValuesCannotBeStored) {
+  struct Failing : TestPlugin {
+    using TestPlugin::TestPlugin;
+    bool SerializeParams(IStateChunk*) override { return false; }
+  } plug(nullptr, WithPresets(true));
+  ScratchFolder folder;
+  plug.MakePresetFromArguments("One", 5.0, 0, 0);
+  plug.AttachFakeEditor()->chosenFile = folder.PathOf("bank");
+  EXPECT_FALSE(plug.SaveBankFile(""));
+  EXPECT_EQ(folder.FileCount(), 0);
+}
+
+TEST(PresetBank, EachProgramLandsInItsOwnSlotEvenOverAShortState) {
+  ScratchFolder folder;
+  TestPlugin plug(nullptr, WithPresets(false));
+  plug.FillDefaultPresets("Whole", 1);
+  plug.MakePresetFromBlob("Short", "", 8);
+  PutFileContents(plug.AttachFakeEditor()->chosenFile = folder.PathOf("bank"), kFiles[2].bytes);
+  ASSERT_TRUE(plug.LoadBankFile());
+  EXPECT_STREQ(plug.PresetNameAt(0), "One");
+  EXPECT_STREQ(plug.PresetNameAt(1), "Two");
+  EXPECT_TRUE(plug.RecallPreset(1));
+  EXPECT_EQ(plug.Values(), (std::vector<double>{-10, 1, 1}));
+}
+
 TEST(PresetBank, ProgramsBeyondTheLastSlotDoNotOverwriteIt) {
   ScratchFolder folder;
   EffectDescription oneSlot = WithPresets(false);
@@ -149,7 +207,7 @@ TEST(PresetBank, ProgramsBeyondTheLastSlotDoNotOverwriteIt) {
 
 TEST(PresetSource, IsCodeForTheMakers) {
   ScratchFolder folder;
-  const std::string path = folder.PathOf("source.txt");
+  const std::string path = folder.PathOf("pr\xC3\xA9set.txt");
   const auto text = [&] {
     std::string contents = FileContents(path);
     std::erase(contents, '\r');

@@ -1,7 +1,7 @@
 #include "tests/support/allocation_counter.h"
 
 #include <atomic>
-#include <cstddef>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -10,6 +10,9 @@ namespace {
 std::atomic<std::thread::id> watchedThread;
 std::atomic<bool> watching = false;
 int allocations = 0;
+#ifdef _WIN32
+std::atomic<size_t> largestBlock = SIZE_MAX;
+#endif
 
 void NoteAllocation() {
   if (watching && watchedThread == std::this_thread::get_id()) ++allocations;
@@ -25,12 +28,12 @@ void* __real_realloc(void* block, size_t size);
 
 void* __wrap_malloc(size_t size) {
   NoteAllocation();
-  return __real_malloc(size);
+  return size > largestBlock ? nullptr : __real_malloc(size);
 }
 
 void* __wrap_realloc(void* block, size_t size) {
   NoteAllocation();
-  return __real_realloc(block, size);
+  return size > largestBlock ? nullptr : __real_realloc(block, size);
 }
 #else
 // The sanitizers own the allocator and call this for every block they hand out.
@@ -48,5 +51,13 @@ int CountAllocations(const std::function<void()>& work) {
   watching = false;
   return allocations;
 }
+
+#ifdef _WIN32
+void LimitAllocations(size_t bytes, const std::function<void()>& work) {
+  largestBlock = bytes;
+  work();
+  largestBlock = SIZE_MAX;
+}
+#endif
 
 }  // namespace tormo
