@@ -40,8 +40,11 @@ AngleRange NearZero(AngleRange range) {
 /// The box that keeps only this piece of a circle. The piece must lie within the left or the right
 /// half, where its rows tell it from the rest. The centre column belongs to the right half.
 ClipBox BoxAround(AngleRange piece, float cx, float cy, float r) {
-  const auto rowOf = [=](float angle) { return Truncate(cy - std::cos(angle) * r + 0.5F); };
-  const auto [top, bottom] = std::minmax({rowOf(piece.low), rowOf(piece.high)});
+  const auto rowOf = [=](float cosine) { return Truncate(cy - cosine * r + 0.5F); };
+  const auto [lowest, highest] = std::minmax({std::cos(piece.low), std::cos(piece.high)});
+  // The circle does not round its rows, so its first and last can lie beyond the rounded ones.
+  const int top = highest == 1 ? 0 : rowOf(highest);
+  const int bottom = lowest == -1 ? INT_MAX : rowOf(lowest);
   const bool onRight = piece.low < -kHalfTurn || (piece.low >= 0 && piece.low < kHalfTurn);
   const int center = Truncate(cx);
   return {onRight ? center : 0, top, onRight ? INT_MAX : center,

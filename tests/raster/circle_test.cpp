@@ -189,6 +189,34 @@ TEST(StrokeArc, IgnoresWholeTurnsAndTheOrderOfTheAngles) {
   }
 }
 
+TEST(StrokeArc, KeepsAllOfTheCircleAtTheTopAndTheBottom) {
+  const struct {
+    float cy, r;
+    bool antialias;
+  } cases[] = {{30.5, 26, false}, {30.5, 26, true}, {30, 26.25, false}, {30.25, 26, true}};
+  for (const auto& c : cases) {
+    for (const RowOrder order : kRowOrders) {
+      const auto drawn = [&](float from, float to) {
+        const auto arc = [&](Surface* s) {
+          StrokeArc(s, 30.5, c.cy, c.r, from, to, kGauge, 1, kCompositeCopy, c.antialias);
+        };
+        return PixelsDrawn(61, 61, arc, order);
+      };
+      const PixelRows circle = drawn(0, 7), upper = drawn(-2.3F, 2.3F), lower = drawn(1, 5);
+      for (int y = 0; y < 61; ++y) {
+        EXPECT_EQ(y < 30 ? upper[y] : lower[y], circle[y]) << "row " << &c - cases << ", y " << y;
+      }
+    }
+  }
+}
+
+TEST(StrokeRoundRect, CornersMeetTheTopEdgeWhateverItsFraction) {
+  const auto lowered = [](Surface* s) {
+    StrokeRoundRect(s, 0, 0.5, 12, 12, 5, kTally, 1, kCompositeAdd, false);
+  };
+  EXPECT_EQ(TallyOf(13, 3, lowered), TallyOf(13, 3, RoundRect(12, 12, 5)));
+}
+
 TEST(StrokeRoundRect, ShrinksTheRadiusToFitAndSquaresSmallCorners) {
   const auto square = [](Surface* s) { StrokeRect(s, 0, 0, 3, 9, kTally, 1, kCompositeAdd); };
   const DrawShape pairs[][2] = {
