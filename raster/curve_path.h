@@ -3,8 +3,8 @@
 #include "raster/bezier.h"
 #include "raster/surface.h"
 
-// How much of a curve is drawn, and in how many straight segments. Curves are clipped only to the
-// surface's columns; the segments clip themselves to its rows.
+// How much of a curve is drawn, and in how many straight segments. A curve is cut only where it
+// enters on the left or leaves on the right for good; beyond that the segments clip themselves.
 
 namespace tormo {
 

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "framework/numeric.h"
 #include "raster/curve_path.h"
 #include "tests/raster/shape_pictures.h"
 
@@ -76,7 +77,7 @@ TEST(StrokeQuadCurve, JoinsPointsOfTheCurveFromLeftToRight) {
       },
       {".....", "11111", "....."});
   EXPECT_TRUE(DrawsNothing([](Surface* s) {
-    StrokeQuadCurve(s, 12, 0, 0, 4, 13, 8, kTally, 1, kCompositeAdd, false, 1);
+    StrokeQuadCurve(s, 12, 0, 20, 4, 13, 8, kTally, 1, kCompositeAdd, false, 1);
   }));
 }
 
@@ -133,6 +134,47 @@ TEST(FillCubicCurve, PiecesFollowEachOtherAndStopShortOfTheEnd) {
         FillCubicCurveToX(s, 4, 3, 3, 2, 2, 1, 1, 0, 0, kTally, 1, kCompositeAdd, 0.1F);
       },
       {"1....", "11...", "111..", "....."});
+}
+
+TEST(Curves, ShowWhatIsOnTheSurfaceWhereverTheirEndsLie) {
+  using DrawAt = void (*)(Surface*, float x);
+  const DrawAt cases[] = {
+      [](Surface* s, float x) {
+        StrokeQuadCurve(s, x - 1, 5, x + 90, 30, x, 55, kGauge, 1, kCompositeCopy, false, 1);
+      },
+      [](Surface* s, float x) {
+        StrokeQuadCurve(s, x + 59, 5, x - 30, 30, x + 70, 55, kGauge, 1, kCompositeCopy, false, 1);
+      },
+      [](Surface* s, float x) {
+        StrokeCubicCurve(s, x - 9, 5, x + 70, 20, x + 70, 40, x - 1, 55, kGauge, 1, kCompositeCopy,
+                         false, 1);
+      },
+      // This one enters, leaves and enters again.
+      [](Surface* s, float x) {
+        StrokeCubicCurve(s, x - 9, 5, x + 120, 20, x - 150, 40, x + 50, 55, kGauge, 1,
+                         kCompositeCopy, false, 1);
+      },
+      [](Surface* s, float x) {
+        FillCubicCurveToY(s, x - 9, 5, x + 70, 20, x + 70, 40, x - 1, 55, 58, kGauge, 1,
+                          kCompositeCopy, 1);
+      },
+      // The fill is on the surface even in the rows where the curve is not.
+      [](Surface* s, float x) {
+        FillCubicCurveToX(s, x - 30, 5, x + 10, 20, x + 50, 40, x + 90, 55, Truncate(x) + 30,
+                          kGauge, 1, kCompositeCopy, 1);
+      },
+  };
+  for (const DrawAt& draw : cases) {
+    TestSurface narrow(60, 60), wide(180, 60);
+    draw(&narrow, 0);
+    draw(&wide, 60);
+    int wrong = 0;
+    // The first column also gets what truncation brings in from between -1 and 0.
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 1; x < 60; ++x) wrong += narrow.At(x, y) != wide.At(x + 60, y);
+    }
+    EXPECT_EQ(wrong, 0) << "row " << &draw - cases;
+  }
 }
 
 }  // namespace
