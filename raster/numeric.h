@@ -12,7 +12,10 @@ namespace tormo {
 /// One pixel in 16.16 fixed point.
 inline constexpr int kFixedOne = 0x10000;
 
-inline int ToFixed(double value) { return Truncate(value * kFixedOne); }
+template <class Integer = int>
+Integer ToFixed(double value) {
+  return Truncate<Integer>(value * kFixedOne);
+}
 
 /// Brings a sum of coordinates, taken in 64 bits, back to the nearest `int`.
 constexpr int SaturateToInt(int64_t value) {

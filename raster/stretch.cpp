@@ -5,6 +5,7 @@
 
 #include "raster/blit_axis.h"
 #include "raster/composite.h"
+#include "raster/float_point.h"
 #include "raster/operator_choice.h"
 #include "raster/sampler.h"
 #include "raster/shrink_kernel.h"
@@ -36,9 +37,9 @@ struct AxisWalk {
 AxisWalk::AxisWalk(const BlitAxis& axis, int destExtent, int sourceExtent)
     : first(std::max<int64_t>(axis.dstStart, 0)),
       count(std::min<int64_t>(axis.dstStart + axis.dstSize, destExtent) - first),
-      step(ToFixed(axis.Scale())) {
+      step(ToFixed<int64_t>(axis.Scale())) {
   const auto start = static_cast<float>(axis.srcStart + axis.Hidden() * axis.Scale());
-  position = ToFixed(start);
+  position = ToFixed<int64_t>(start);
   limit = Truncate((start + std::max(axis.srcSize, 0.0F)) + 0.999999);
   if (count > 0 && step > 0) ClipToSource(sourceExtent);
 }
@@ -112,7 +113,7 @@ bool IsUnscaled(int dstSize, float srcStart, float srcSize, bool filtered) {
 void StretchSurface(Surface* dest, const Surface* src, int dstX, int dstY, int dstW, int dstH,
                     float srcX, float srcY, float srcW, float srcH, float alpha,
                     CompositeMode mode) {
-  if (dstW == 0 || dstH == 0 || !AreFinite(srcX, srcY, srcW, srcH)) return;
+  if (dstW == 0 || dstH == 0 || !AreDrawable(srcX, srcY, srcW, srcH)) return;
   const bool filtered = IsFiltered(mode);
   if (IsUnscaled(dstW, srcX, srcW, filtered) && IsUnscaled(dstH, srcY, srcH, filtered)) {
     return CompositeSurfaceArea(dest, src, dstX, dstY, Truncate(NearestWhole(srcX)),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "raster/blit_axis.h"
+#include "raster/float_point.h"
 #include "raster/operator_choice.h"
 #include "raster/sampler.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 /// A source position, or a distance between two, in 16.16 fixed point.
 struct FixedVector {
-  FixedVector(double realU, double realV) : u(ToFixed(realU)), v(ToFixed(realV)) {}
+  FixedVector(double realU, double realV)
+      : u(ToFixed<int64_t>(realU)), v(ToFixed<int64_t>(realV)) {}
 
   void operator+=(const FixedVector& other) {
     u += other.u;
@@ -49,10 +51,19 @@ void Transform(Surface* dest, const Sampler& source, const BlitAxis& x, const Bl
                double v, const SourceSteps& steps, float alpha, CompositeMode mode) {
   u += x.Hidden() * steps.duDx + y.Hidden() * steps.duDy;
   v += x.Hidden() * steps.dvDx + y.Hidden() * steps.dvDy;
-  if (!AreFinite(u, v, steps.duDxPerRow, steps.dvDxPerRow)) return;
-
   const PixelView area =
       PixelView(dest).Area(PixelRect::FromSize(x.dstStart, y.dstStart, x.dstSize, y.dstSize));
+
+  // The walk only adds, so it must not be able to leave the range of its numbers.
+  const auto farthest = [&](double start, double perColumn, double perRow, double bend) {
+    const double widestStep = std::abs(perColumn) + area.Height() * std::abs(bend);
+    return std::abs(start) + area.Width() * widestStep + area.Height() * std::abs(perRow);
+  };
+  if (!AreDrawable(farthest(u, steps.duDx, steps.duDy, steps.duDxPerRow),
+                   farthest(v, steps.dvDx, steps.dvDy, steps.dvDxPerRow))) {
+    return;
+  }
+
   const int weight = WeightFromAlpha(alpha);
   if (const PixelOperator apply = BlitOperatorFunction(mode, weight)) {
     TransformRows(area, source, {u, v}, steps, weight, IsFiltered(mode), apply);
@@ -64,15 +75,27 @@ class MeshCells {
  public:
   MeshCells(int start, int size, int gridPoints)
       : edge_(static_cast<float>(start)),
-        step_(static_cast<float>(size) / static_cast<float>(gridPoints - 1)) {}
+        step_(static_cast<float>(size) / static_cast<float>(gridPoints - 1)),
+        end_(int64_t{start} + size),
+        remaining_(gridPoints - 1) {}
 
   int Start() const { return Truncate(edge_); }
-  int Size() const { return SaturateToInt(int64_t{Truncate(edge_ + step_)} - Start()); }
-  void Advance() { edge_ += step_; }
+
+  /// The last cell takes what the rounded steps have left.
+  int Size() const {
+    return SaturateToInt((remaining_ == 1 ? end_ : Truncate(edge_ + step_)) - Start());
+  }
+
+  void Advance() {
+    edge_ += step_;
+    --remaining_;
+  }
 
  private:
   float edge_;
   float step_;
+  int64_t end_;
+  int remaining_;
 };
 
 /// The steps that stretch a cell between its corners: two (u, v) pairs above and two below.
@@ -133,7 +156,7 @@ void WarpSurface(Surface* dest, const Surface* src, int dstX, int dstY, int dstW
   for (int row = 0; row + 1 < gridRows; ++row, y.Advance()) {
     MeshCells x(dstX, dstW, gridColumns);
     for (int column = 0; column + 1 < gridColumns; ++column, x.Advance()) {
-      if (x.Size() == 0 || y.Size() == 0) continue;
+      if (x.Size() < 1 || y.Size() < 1) continue;
       const float* const corner = pointAt(column, row);
       // The source size serves only mirroring and clipping, and a cell does neither.
       AffineSurface(dest, src, x.Start(), y.Start(), x.Size(), y.Size(), corner[0], corner[1], 0, 0,

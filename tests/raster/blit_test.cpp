@@ -205,5 +205,30 @@ TEST_P(Blit, WarpsEachCellBetweenItsCorners) {
   EXPECT_EQ(PictureOf(dest, CountSymbol), Picture({"1232.", "1354."}));
 }
 
+TEST(WarpSurface, ReachesTheLastColumnAndRow) {
+  const TestSurface source(1, 1, 1);
+  const float grid[2 * 7 * 7] = {};
+  TestSurface dest(101, 101);
+  WarpSurface(&dest, &source, 0, 0, 100, 100, grid, 7, 7, 1, kCompositeAdd);
+  EXPECT_EQ(dest.At(99, 99), 1);
+  EXPECT_EQ(dest.At(100, 99) + dest.At(99, 100), 0);
+}
+
+TEST(ScaledBlits, ReachEveryPixelOfALongSource) {
+  TestSurface source(80000, 1);
+  for (int x = 0; x < source.Width(); ++x) source.At(x, 0) = x;
+  const struct {
+    float from, span;
+    std::vector<Argb32> drawn;
+  } cases[] = {{40000, 4, {40000, 40002}}, {0, 80000, {0, 40000}}};
+  for (const auto& c : cases) {
+    TestSurface stretched(2, 1), rotated(2, 1);
+    StretchSurface(&stretched, &source, 0, 0, 2, 1, c.from, 0, c.span, 1, 1, kCompositeCopy);
+    RotateSurface(&rotated, &source, 0, 0, 2, 1, c.from, 0, c.span, 1, 0, false, 1, kCompositeCopy);
+    EXPECT_EQ(PixelsOf(stretched)[0], c.drawn);
+    EXPECT_EQ(PixelsOf(rotated)[0], c.drawn);
+  }
+}
+
 }  // namespace
 }  // namespace tormo
