@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "framework/byte_order.h"
 #include "raster/heap_surface.h"
 #include "raster/image_file.h"
 #include "raster/image_readers.h"
@@ -19,6 +20,7 @@ namespace tormo {
 namespace {
 
 constexpr int kSignatureBytes = 8;
+constexpr uint32_t kTransparencyChunk = FourCharacterCode("tRNS");
 
 using UnreadBytes = std::span<const uint8_t>;
 
@@ -45,6 +47,8 @@ class PngDecoder {
     if (!info_) return false;
     if (setjmp(png_jmpbuf(png_))) return false;
     png_set_read_fn(png_, source, read);
+    // No damaged chunk may be skipped: its name is in doubt too, so it could be the transparency.
+    png_set_crc_action(png_, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
     png_read_info(png_, info_);
     AskForArgb32();
     return ReadRows(surface);
@@ -53,7 +57,10 @@ class PngDecoder {
  private:
   // libpng's own handlers would print.
   static void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-  static void OnWarning(png_structp, png_const_charp) {}
+  static void OnWarning(png_structp png, png_const_charp message) {
+    // It would go on without the transparency, and that is another picture.
+    if (png_get_io_chunk_type(png) == kTransparencyChunk) OnError(png, message);
+  }
 
   // Each of these does nothing to an image that is already so.
   void AskForArgb32() {

@@ -49,7 +49,7 @@ Bytes Encode(Image image, int interlace = PNG_INTERLACE_NONE) {
   return file;
 }
 
-Bytes RgbFile() { return Encode({PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6}}); }
+Bytes KeyedRgbFile() { return Encode({PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6}, true}); }
 
 std::unique_ptr<Surface> Decode(const Bytes& file) {
   return std::unique_ptr<Surface>(ReadPngBuffer(file.data(), static_cast<int>(file.size())));
@@ -82,22 +82,28 @@ TEST(PngReader, EveryKindOfImageArrivesAsArgb32) {
 }
 
 TEST(PngReader, CutAndCorruptedImagesGiveNullQuietly) {
-  const Bytes file = RgbFile();
-  const PixelRows pixels = PixelsOf(*Decode(file));
+  const Bytes file = KeyedRgbFile();
   constexpr size_t kEndChunkBytes = 12;
-  // Damage to the gamma chunk may be overlooked, since the image does not need it.
-  constexpr size_t kGammaStart = 33, kGammaEnd = 49;
 
   testing::internal::CaptureStderr();
   for (size_t i = 0; i < file.size() - kEndChunkBytes; ++i) {
     EXPECT_FALSE(Decode(Bytes(file.begin(), file.begin() + i))) << "cut at " << i;
     Bytes corrupted = file;
     corrupted[i] ^= 0x41;
-    const auto surface = Decode(corrupted);
-    EXPECT_TRUE(!surface || (i >= kGammaStart && i < kGammaEnd && PixelsOf(*surface) == pixels))
-        << "corrupted at " << i;
+    EXPECT_FALSE(Decode(corrupted)) << "corrupted at " << i;
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(PngReader, ATransparencyChunkOfTheWrongSizeGivesNull) {
+  // That of a grey image, checksum and all, in place of a colour image's.
+  constexpr int kStart = 49, kGreyBytes = 14, kRgbBytes = 18;
+  const Bytes grey = Encode({PNG_COLOR_TYPE_GRAY, 8, {1, 2}, true});
+  Bytes file = KeyedRgbFile();
+  ASSERT_EQ(std::string(&file[kStart + 4], &file[kStart + 8]), "tRNS");
+  file.erase(file.begin() + kStart, file.begin() + kStart + kRgbBytes);
+  file.insert(file.begin() + kStart, &grey[kStart], &grey[kStart + kGreyBytes]);
+  EXPECT_FALSE(Decode(file));
 }
 
 TEST(PngReader, RefusesASurfaceThatCannotTakeTheSize) {
@@ -108,7 +114,7 @@ TEST(PngReader, RefusesASurfaceThatCannotTakeTheSize) {
     int RowPixels() const override { return 2; }
     bool SetSize(int, int) override { return true; }
   } surface;
-  const Bytes file = RgbFile();
+  const Bytes file = KeyedRgbFile();
   EXPECT_EQ(ReadPngBuffer(file.data(), static_cast<int>(file.size()), &surface), nullptr);
 }
 
