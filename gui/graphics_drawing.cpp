@@ -5,6 +5,7 @@
 #include "gui/resource_stores.h"
 #include "raster/area_fill.h"
 #include "raster/composite.h"
+#include "raster/pixel_view.h"
 #include "raster/stretch.h"
 #include "raster/transform.h"
 
@@ -15,6 +16,9 @@ BitmapInfo Describe(Surface* surface, int frameCount) {
   if (!surface) return {.frameCount = frameCount};
   return {surface, surface->Width(), surface->Height(), frameCount};
 }
+
+/// For a width and a height that cannot overflow.
+PixelRect PixelRectOf(const Rect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
 TextFormat FormatOf(const TextStyle& style) {
   TextFormat format = kTextNoClip;
@@ -49,10 +53,10 @@ BitmapInfo IGraphics::ScaledBitmapCopy(const BitmapInfo& source, int width, int 
 }
 
 BitmapInfo IGraphics::CroppedBitmapCopy(const BitmapInfo& source, const Rect& area) {
-  auto copy = std::make_unique<HeapSurface>(area.Width(), area.Height());
+  const PixelRect from = PixelRectOf(area);
+  auto copy = std::make_unique<HeapSurface>(from.Width(), from.Height());
   ClearSurface(copy.get(), 0);
-  CompositeSurfaceArea(copy.get(), source.surface, 0, 0, area.left, area.top, area.Width(),
-                       area.Height(), 1.0F, kCompositeCopy);
+  CompositeSurface(copy.get(), source.surface, 0, 0, &from, 1.0F, kCompositeCopy);
   return KeepBitmapInStore(std::move(copy), source.frameCount);
 }
 
@@ -60,8 +64,9 @@ bool IGraphics::PaintBitmapArea(const BitmapInfo& bitmap, const Rect& destinatio
                                 int sourceY, const BlendSpec* blend) {
   const Rect clip = destination.Intersection(redrawRect_);
   CompositeSurfaceArea(DrawSurface(), bitmap.surface, clip.left, clip.top,
-                       sourceX + clip.left - destination.left, sourceY + clip.top - destination.top,
-                       clip.Width(), clip.Height(), BlendSpec::WeightOf(blend),
+                       SaturateToInt(int64_t{sourceX} + clip.left - destination.left),
+                       SaturateToInt(int64_t{sourceY} + clip.top - destination.top), clip.Width(),
+                       clip.Height(), BlendSpec::WeightOf(blend),
                        BlendSpec::CompositeModeOf(blend));
   return true;
 }
@@ -76,8 +81,9 @@ bool IGraphics::PaintBitmapFrame(const BitmapInfo& bitmap, const Rect& destinati
 void IGraphics::PaintRotatedBitmap(const BitmapInfo& bitmap, int centerX, int centerY,
                                    double radians, int yOffset, const BlendSpec* blend) {
   const int width = bitmap.width, height = bitmap.height;
-  RotateSurface(DrawSurface(), bitmap.surface, centerX - width / 2, centerY - height / 2, width,
-                height, 0, 0, width, height, radians, false, BlendSpec::WeightOf(blend),
+  RotateSurface(DrawSurface(), bitmap.surface, SaturateToInt(int64_t{centerX} - width / 2),
+                SaturateToInt(int64_t{centerY} - height / 2), width, height, 0, 0, width, height,
+                radians, false, BlendSpec::WeightOf(blend),
                 BlendSpec::CompositeModeOf(blend) | kCompositeFilter, 0, yOffset);
 }
 
@@ -95,12 +101,14 @@ void IGraphics::PaintRotatedMaskedBitmap(const BitmapInfo& base, const BitmapInf
   MaskArea(&scratchSurface_, 0, 0, width, height, kRgbBits, 0);
   layOn(mask, kCompositeAdd);
   layOn(top, kCompositeCopy);
-  PaintBitmapArea(Describe(&scratchSurface_, 1), Rect::FromSize(x, y, width, height), 0, 0, blend);
+  const PixelRect box = PixelRect::FromSize(x, y, width, height);
+  PaintBitmapArea(Describe(&scratchSurface_, 1), {x, y, box.right, box.bottom}, 0, 0, blend);
 }
 
 bool IGraphics::FillRectArea(const ArgbColor& color, const Rect& area, const BlendSpec* blend) {
-  FillArea(DrawSurface(), area.left, area.top, area.Width(), area.Height(), color.ToArgbWord(),
-           BlendSpec::WeightOf(blend), BlendSpec::CompositeModeOf(blend));
+  const PixelRect visible = PixelRectOf(area).Intersection(PixelView(DrawSurface()).Bounds());
+  FillArea(DrawSurface(), visible.left, visible.top, visible.Width(), visible.Height(),
+           color.ToArgbWord(), BlendSpec::WeightOf(blend), BlendSpec::CompositeModeOf(blend));
   return true;
 }
 
@@ -109,7 +117,7 @@ bool IGraphics::PaintText(TextStyle* style, const char* text, const Rect& box) {
   MutexLock lock(FontStore::Shared().Lock());
   FontFace* const font = style->font ? style->font : FindOrCreateFont(style);
   if (!font) return false;
-  PixelRect textBox{box.left, box.top, box.right, box.bottom};
+  PixelRect textBox = PixelRectOf(box);
   font->SetForeColor(style->color.ToArgbWord());
   font->RenderText(DrawSurface(), text, -1, &textBox, FormatOf(*style));
   return true;

@@ -1,24 +1,32 @@
 #include <cmath>
 
-#include "framework/numeric.h"
 #include "gui/graphics.h"
 #include "raster/arc.h"
 #include "raster/circle.h"
 #include "raster/combine.h"
+#include "raster/float_point.h"
 #include "raster/line.h"
+#include "raster/numeric.h"
 #include "raster/polygon.h"
 
 namespace tormo {
 namespace {
 
-constexpr BlendSpec kPlain = {BlendKind::OpaqueCopy};
-
 float Weight(const BlendSpec* blend) { return BlendSpec::WeightOf(blend); }
 CompositeMode Mode(const BlendSpec* blend) { return BlendSpec::CompositeModeOf(blend); }
+
+/// Unlike a rectangle's own width and height, this cannot overflow.
+float Distance(int from, int to) { return static_cast<float>(int64_t{to} - from); }
+
+int PartWay(int from, int to, float fraction) {
+  const float offset = Distance(from, to) * static_cast<float>(Limit(fraction, 0.0, 1.0));
+  return SaturateToInt(from + Truncate<int64_t>(offset));
+}
 
 }  // namespace
 
 void IGraphics::PlotPixel(const ArgbColor& color, float x, float y, const BlendSpec* blend) {
+  if (!AreDrawable(x, y)) return;
   WritePixel(DrawSurface(), Truncate(x + 0.5F), Truncate(y + 0.5F), color.ToArgbWord(),
              Weight(blend), Mode(blend));
 }
@@ -34,6 +42,7 @@ ArgbColor IGraphics::ReadPixelColor(int x, int y) const {
 
 void IGraphics::StrokeSegment(const ArgbColor& color, float x1, float y1, float x2, float y2,
                               const BlendSpec* blend, bool antialias) {
+  if (!AreDrawable(x1, y1, x2, y2)) return;
   StrokeLine(DrawSurface(), Truncate(x1), Truncate(y1), Truncate(x2), Truncate(y2),
              color.ToArgbWord(), Weight(blend), Mode(blend), antialias);
 }
@@ -66,8 +75,9 @@ void IGraphics::FillCircleArea(const ArgbColor& color, float centerX, float cent
 
 void IGraphics::StrokeRoundedRect(const ArgbColor& color, const Rect& rect, const BlendSpec* blend,
                                   int cornerRadius, bool antialias) {
-  StrokeRoundRect(DrawSurface(), rect.left, rect.top, rect.Width(), rect.Height(), cornerRadius,
-                  color.ToArgbWord(), Weight(blend), Mode(blend), antialias);
+  StrokeRoundRect(DrawSurface(), rect.left, rect.top, Distance(rect.left, rect.right),
+                  Distance(rect.top, rect.bottom), cornerRadius, color.ToArgbWord(), Weight(blend),
+                  Mode(blend), antialias);
 }
 
 void IGraphics::FillTriangleShape(const ArgbColor& color, int x1, int y1, int x2, int y2, int x3,
@@ -82,11 +92,11 @@ void IGraphics::FillConvexShape(const ArgbColor& color, const int* xs, const int
 }
 
 void IGraphics::StrokeVertical(const ArgbColor& color, int x, int y1, int y2) {
-  StrokeSegment(color, x, y1, x, y2, &kPlain, false);
+  StrokeLine(DrawSurface(), x, y1, x, y2, color.ToArgbWord(), 1.0F, kCompositeCopy, false);
 }
 
 void IGraphics::StrokeHorizontal(const ArgbColor& color, int y, int x1, int x2) {
-  StrokeSegment(color, x1, y, x2, y, &kPlain, false);
+  StrokeLine(DrawSurface(), x1, y, x2, y, color.ToArgbWord(), 1.0F, kCompositeCopy, false);
 }
 
 void IGraphics::StrokeRectOutline(const ArgbColor& color, const Rect& rect) {
@@ -95,13 +105,11 @@ void IGraphics::StrokeRectOutline(const ArgbColor& color, const Rect& rect) {
 }
 
 void IGraphics::StrokeVerticalAt(const ArgbColor& color, const Rect& rect, float fraction) {
-  const float offset = rect.Width() * static_cast<float>(Limit(fraction, 0.0, 1.0));
-  StrokeVertical(color, rect.left + Truncate(offset), rect.top, rect.bottom);
+  StrokeVertical(color, PartWay(rect.left, rect.right, fraction), rect.top, rect.bottom);
 }
 
 void IGraphics::StrokeHorizontalAt(const ArgbColor& color, const Rect& rect, float fraction) {
-  const float offset = rect.Height() * static_cast<float>(Limit(fraction, 0.0, 1.0));
-  StrokeHorizontal(color, rect.bottom - Truncate(offset), rect.left, rect.right);
+  StrokeHorizontal(color, PartWay(rect.bottom, rect.top, fraction), rect.left, rect.right);
 }
 
 }  // namespace tormo

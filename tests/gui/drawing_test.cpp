@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "gui/area_controls.h"
 #include "gui/resource_stores.h"
 #include "tests/gui/gui_rig.h"
@@ -135,6 +138,31 @@ TEST_F(Drawing, RoundShapesKeepTheirCentreAndRadius) {
     log += ' ';
   }
   EXPECT_EQ(log, "#.#. ###. ..#. #.#. ###. ");
+}
+
+TEST_F(Drawing, NotANumberDrawsNothing) {
+  graphics->PlotPixel(kWhite, NAN, 1, nullptr);
+  graphics->StrokeSegment(kWhite, 2, NAN, 2, 1, nullptr, false);
+  graphics->StrokeRay(kWhite, 1, 1, NAN, 0, 1, nullptr, false);
+  EXPECT_EQ(TopLeft(3, 2), Picture({"...", "..."}));
+}
+
+TEST_F(Drawing, NothingOverflowsAtTheEndsOfInt) {
+  const Rect all(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  const BitmapInfo bitmap = NumberedFrames(4, 4, 1);
+  graphics->RepaintArea({0, 0, 9, 9});
+  graphics->StrokeRoundedRect(kWhite, all, nullptr, 5, false);
+  graphics->PaintBitmapArea(bitmap, all, 0, 0);
+  IGraphics::CroppedBitmapCopy(bitmap, all);
+  for (const int end : {INT_MIN, INT_MAX}) {
+    graphics->PaintRotatedBitmap(bitmap, end, end, 1, 0);
+    graphics->PaintRotatedMaskedBitmap(bitmap, bitmap, bitmap, end, end, 1);
+  }
+  graphics->StrokeVerticalAt(kWhite, {1, 0, INT_MAX, 9}, 1);
+  graphics->StrokeVerticalAt(kWhite, all, 0.5F);
+  graphics->StrokeHorizontalAt(kWhite, {INT_MIN, INT_MIN, INT_MAX, 0}, 0);
+  graphics->FillRectArea(kWhite, {INT_MIN, 2, INT_MAX, 3});
+  EXPECT_EQ(TopLeft(3, 4), Picture({"###", "#..", "###", "#.."}));
 }
 
 TEST(BitmapStore, KeepsDerivedBitmapsUntilTheyAreRemoved) {
