@@ -49,8 +49,8 @@ inline constexpr TextFormat kTextForceGlyphs = 0x80000000;
 inline constexpr int kBackModeTransparent = 1;
 inline constexpr int kBackModeOpaque = 2;
 
-/// A font and the colours to draw it in. All fonts share their scratch surfaces, so every call
-/// but the destructor belongs to one thread. [editor thread]
+/// A font and the colours to draw it in. All fonts share their scratch surfaces, so only one of
+/// them may be in use at a time. [any thread, under the font store's lock]
 class FontFace {
  public:
   FontFace() = default;

@@ -1,9 +1,8 @@
 #include "raster/polygon.h"
 
 #include <algorithm>
-#include <array>
 
-#include "framework/record_array.h"
+#include "raster/local_buffer.h"
 #include "raster/polygon_vertex.h"
 #include "raster/stored_rows.h"
 
@@ -71,10 +70,9 @@ void FillConvexArea(Surface* surface, const int* xs, const int* ys, int count, A
   const StoredRows rows(surface);
   if (rows.View().IsEmpty() || !xs || !ys || count < 3) return;
 
-  std::array<Vertex, kMostVerticesOnStack> few;
-  RecordArray<Vertex> many;
-  if (count > kMostVerticesOnStack && !many.Resize(count)) return;
-  Vertex* const vertices = many.IsEmpty() ? few.data() : many.begin();
+  LocalBuffer<Vertex, kMostVerticesOnStack> buffer(count);
+  Vertex* const vertices = buffer.Get();
+  if (!vertices) return;
 
   for (int i = 0; i < count; ++i) vertices[i] = {xs[i], rows.FromPicture(ys[i])};
   std::sort(vertices, vertices + count,

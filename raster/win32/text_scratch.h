@@ -4,7 +4,7 @@
 
 // The surfaces on which GDI draws text for every font of the process. Each is made on first use,
 // is at least as large as asked if memory allows, and is freed when the library is unloaded.
-// [editor thread]
+// [any thread, under the font store's lock]
 
 namespace tormo {
 
