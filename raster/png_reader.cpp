@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <csetjmp>
 #include <memory>
@@ -21,6 +22,14 @@ namespace {
 
 constexpr int kSignatureBytes = 8;
 constexpr uint32_t kTransparencyChunk = FourCharacterCode("tRNS");
+
+/// The damage to a chunk may be in a letter of its name.
+bool MayBeTransparency(uint32_t chunkName) {
+  const uint32_t difference = chunkName ^ kTransparencyChunk;
+  return std::ranges::any_of(std::array{0, 8, 16, 24}, [difference](int letter) {
+    return (difference & ~(0xFFU << letter)) == 0;
+  });
+}
 
 using UnreadBytes = std::span<const uint8_t>;
 
@@ -47,8 +56,6 @@ class PngDecoder {
     if (!info_) return false;
     if (setjmp(png_jmpbuf(png_))) return false;
     png_set_read_fn(png_, source, read);
-    // No damaged chunk may be skipped: its name is in doubt too, so it could be the transparency.
-    png_set_crc_action(png_, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
     png_read_info(png_, info_);
     AskForArgb32();
     return ReadRows(surface);
@@ -59,7 +66,7 @@ class PngDecoder {
   static void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
   static void OnWarning(png_structp png, png_const_charp message) {
     // It would go on without the transparency, and that is another picture.
-    if (png_get_io_chunk_type(png) == kTransparencyChunk) OnError(png, message);
+    if (MayBeTransparency(png_get_io_chunk_type(png))) OnError(png, message);
   }
 
   // Each of these does nothing to an image that is already so.

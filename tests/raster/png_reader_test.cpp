@@ -83,14 +83,19 @@ TEST(PngReader, EveryKindOfImageArrivesAsArgb32) {
 
 TEST(PngReader, CutAndCorruptedImagesGiveNullQuietly) {
   const Bytes file = KeyedRgbFile();
+  const PixelRows pixels = PixelsOf(*Decode(file));
   constexpr size_t kEndChunkBytes = 12;
+  // Damage to the gamma chunk may be overlooked, since the image does not need it.
+  constexpr size_t kGammaStart = 33, kGammaEnd = 49;
 
   testing::internal::CaptureStderr();
   for (size_t i = 0; i < file.size() - kEndChunkBytes; ++i) {
     EXPECT_FALSE(Decode(Bytes(file.begin(), file.begin() + i))) << "cut at " << i;
     Bytes corrupted = file;
     corrupted[i] ^= 0x41;
-    EXPECT_FALSE(Decode(corrupted)) << "corrupted at " << i;
+    const auto surface = Decode(corrupted);
+    EXPECT_TRUE(!surface || (i >= kGammaStart && i < kGammaEnd && PixelsOf(*surface) == pixels))
+        << "corrupted at " << i;
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
