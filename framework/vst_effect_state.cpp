@@ -26,10 +26,7 @@ int IVstEffect::ReadStateChunkVersion(const IStateChunk& chunk, int* position) {
 int IVstEffect::GetChunk(bool isBank, void** data) {
   IStateChunk& chunk = isBank ? bankChunk_ : programChunk_;
   BeginStateChunk(&chunk);
-  if (isBank) {
-    ModifyCurrentPreset();
-    if (!SerializePresets(&chunk)) return 0;
-  }
+  if (isBank && !(ModifyCurrentPreset() && SerializePresets(&chunk))) return 0;
   if (!SaveState(&chunk)) return 0;
   *data = chunk.GetBytes();
   return chunk.GetSize();
