@@ -210,9 +210,11 @@ class IEffectBase {
   void BindDoubleOutputs(int first, int count, double** buffers);
   void BindFloatOutputs(int first, int count, float** buffers);
   void RunProcessDouble(int frames);
-  void RunProcessFloat(int frames);
+  /// Goes through `ProcessDouble` unless overridden.
+  virtual void RunProcessFloat(int frames);
   void RunProcessFloatAccumulating(int frames);
   void PassThroughFloat(int frames);
+  void SilenceFloatOutputs(int frames);
 
  protected:
   /// Whether `PlugLock`, which the caller holds, was held already when the caller took it.

@@ -179,6 +179,14 @@ void IEffectBase::PassThroughFloat(int frames) {
   WriteFloatOutputs(frames);
 }
 
+void IEffectBase::SilenceFloatOutputs(int frames) {
+  for (const OutputChannel* channel : outputs_) {
+    if (channel->connected && channel->floatDestination) {
+      std::memset(channel->floatDestination, 0, frames * sizeof(float));
+    }
+  }
+}
+
 void IEffectBase::WriteFloatOutputs(int frames) {
   for (const OutputChannel* channel : outputs_) {
     if (channel->connected && channel->floatDestination) {

@@ -62,6 +62,7 @@ class Tormo : public IVstEffect, public ProcessorListener, public StepEditReceiv
   // The audio block: tormo_transport.cpp.
 
   void ProcessDouble(double** inputs, double** outputs, int frames) override;
+  void RunProcessFloat(int frames) override;
   void OnReset() override { lastLoopBlock_.reset(); }
   void OnActivation(bool /*active*/) override { lastLoopBlock_.reset(); }
 
@@ -124,6 +125,7 @@ class Tormo : public IVstEffect, public ProcessorListener, public StepEditReceiv
   void HandleAllNotesOff(const MidiShortMessage& message);
   bool IsOnInputChannel(const MidiShortMessage& message) const;
 
+  void RunBlock(int frames);
   void RunEngine(int frames);
   double CountPosition(const PlayedBlock& hostBlock, bool playing);
   void SendTeachSignal();

@@ -44,6 +44,16 @@ void SetTransportState(TransportState* transport, bool playing, bool loopActive,
 
 void Tormo::ProcessDouble(double**, double** outputs, int frames) {
   for (int i = 0; i < OutputChannelCount(); ++i) std::fill_n(outputs[i], frames, 0.0);
+  RunBlock(frames);
+}
+
+// Clearing doubles and converting them would cost several times all the rest of a block.
+void Tormo::RunProcessFloat(int frames) {
+  SilenceFloatOutputs(frames);
+  RunBlock(frames);
+}
+
+void Tormo::RunBlock(int frames) {
   processingStarted_ = true;
   SendTeachSignal();
   if (allNotesOffRequested_ && allNotesOffRequested_.exchange(false)) SendAllNotesOff();

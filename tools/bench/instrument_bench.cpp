@@ -1,93 +1,53 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
 
 #include "framework/vst_effect.h"
-#include "src/param_id.h"
 #include "src/plugin_entry.h"
+#include "tools/bench/bare_plugin.h"
+#include "tools/bench/bench_host.h"
 #include "tools/host/headless_graphics.h"
-#include "tools/host/test_host.h"
 
-// The whole instrument in the test host, in blocks of 512 frames at 48 kHz.
+// The whole instrument in the test host.
 
 namespace tormo {
 namespace {
 
-constexpr double kSampleRate = 48000.0;
-constexpr int kBlockSize = 512;
+void MeasureBlocks(benchmark::State& state, TestHost& host) {
+  for ([[maybe_unused]] auto iteration : state) host.RunBlock(BenchHost::kBlockSize);
+}
 
-// The least that any plug-in which follows the transport must do: Tormo's four calls to the host,
-// and silence on two outputs.
-class EmptyPlugin : public IVstEffect {
- public:
-  explicit EmptyPlugin(audioMasterCallback hostCallback)
-      : IVstEffect(hostCallback, {.doesMidi = true}) {}
-
-  void ProcessDouble(double**, double** outputs, int frames) override {
-    HostTimeInfo time;
-    GetHostTempo();
-    GetHostSamplePos();
-    GetHostTimeInfo(&time);
-    for (int i = 0; i < OutputChannelCount(); ++i) std::fill_n(outputs[i], frames, 0.0);
-  }
-};
-
-struct BenchHost : TestHost {
-  explicit BenchHost(const Entry& entry = VSTPluginMain)
-      : TestHost(entry, kSampleRate, kBlockSize) {
-    recording = false;
-    // The host's own buffers, so that no conversion hides the plug-in's share of the time.
-    callback = Callback::Double;
-  }
-
-  void HoldOrdinaryChord() {
-    TypeParameter(ParamStepRate, "1/16");
-    TypeParameter(ParamOctaves, "2");
-    for (const int key : {48, 55, 60, 63}) NoteOn(key);
-  }
-
-  void SetEveryStep(int kindBase, const std::string& text) {
-    for (int step = 0; step < kPatternStepCount; ++step) TypeParameter(kindBase + step, text);
-  }
-
-  void MeasureBlocks(benchmark::State& state) {
-    for ([[maybe_unused]] auto iteration : state) RunBlock(kBlockSize);
-  }
-};
-
-void EmptyBlock(benchmark::State& state) {
-  BenchHost([](auto callback) {
-    return (new EmptyPlugin(callback))->GetEffect();
-  }).MeasureBlocks(state);
+void BareBlock(benchmark::State& state) {
+  BenchHost host(BarePluginMain);
+  MeasureBlocks(state, host);
 }
 
 void OrdinaryBlock(benchmark::State& state) {
-  BenchHost host;
+  BenchHost host(VSTPluginMain);
   host.HoldOrdinaryChord();
-  host.MeasureBlocks(state);
+  MeasureBlocks(state, host);
 }
 
 void OrdinaryBlockAfterAnHour(benchmark::State& state) {
-  BenchHost host;
+  BenchHost host(VSTPluginMain);
   host.HoldOrdinaryChord();
-  host.Run(static_cast<int64_t>(3600 * kSampleRate));
-  host.MeasureBlocks(state);
+  host.Run(static_cast<int64_t>(3600 * BenchHost::kSampleRate));
+  MeasureBlocks(state, host);
 }
 
 void DensestBlock(benchmark::State& state) {
-  BenchHost host;
+  BenchHost host(VSTPluginMain);
   host.TypeParameter(ParamStepRate, "1/128");
   host.SetEveryStep(ParamStepDataFirst, "Chord");
   host.SetEveryStep(ParamStepDivFirst, "7");
   for (int key = 0; key < 128; ++key) host.NoteOn(key);
-  host.MeasureBlocks(state);
+  MeasureBlocks(state, host);
 }
 
 // Every step has a label and a tall bar, and with every frame a note arrives and a knob moves.
 void EditorFrame(benchmark::State& state) {
   constexpr int kFrameSamples = 1920;
-  BenchHost host;
+  BenchHost host(VSTPluginMain);
   host.TypeParameter(ParamStepMode, std::to_string(static_cast<int>(StepKind::Cc1)));
   host.SetEveryStep(ParamStepCc1First, "120");
   host.HoldOrdinaryChord();
@@ -106,12 +66,10 @@ void EditorFrame(benchmark::State& state) {
   }
 }
 
-// Five minutes of music each, so that the first does not run on into the hour.
-constexpr int kOrdinaryBlocks = 28125;
-
-BENCHMARK(EmptyBlock);
-BENCHMARK(OrdinaryBlock)->Iterations(kOrdinaryBlocks);
-BENCHMARK(OrdinaryBlockAfterAnHour)->Iterations(kOrdinaryBlocks);
+BENCHMARK(BareBlock);
+// A fixed count, so that the first does not run on into the hour.
+BENCHMARK(OrdinaryBlock)->Iterations(BenchHost::kOrdinaryBlocks);
+BENCHMARK(OrdinaryBlockAfterAnHour)->Iterations(BenchHost::kOrdinaryBlocks);
 BENCHMARK(DensestBlock);
 BENCHMARK(EditorFrame);
 

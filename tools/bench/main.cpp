@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "tools/bench/bench_host.h"
+
 // Runs the benchmarks and reports each as a ratio within this run, next to its limit.
 
 namespace tormo {
@@ -22,7 +24,7 @@ constexpr Ratio kRatios[] = {
     {"RasterOpaqueBlit", "RasterMemcpy", 1.5},
     {"RasterSourceAlphaBlit", "RasterMemcpy", 15},
     {"RasterTranslucentFill", "RasterMemcpy", 15},
-    {"OrdinaryBlock", "EmptyBlock", 12},
+    {"OrdinaryBlock", "BareBlock", BenchHost::kOrdinaryLimit},
     // No growth, give or take the noise of measuring.
     {"OrdinaryBlockAfterAnHour", "OrdinaryBlock", 1.2},
     {"DensestBlock", kBlockTime, 0.05},
