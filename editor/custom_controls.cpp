@@ -1,6 +1,6 @@
 #include "editor/custom_controls.h"
 
-#include "framework/fixed_text.h"
+#include "framework/containers/fixed_text.h"
 
 namespace tormo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/arp_note.h"
-#include "framework/record_array.h"
+#include "framework/containers/record_array.h"
 
 namespace tormo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/pattern_engine.h"
-#include "framework/ptr_array.h"
+#include "framework/containers/ptr_array.h"
 
 namespace tormo {
 

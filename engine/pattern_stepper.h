@@ -6,7 +6,7 @@
 #include "engine/note_slots.h"
 #include "engine/pattern_step.h"
 #include "engine/stepper.h"
-#include "framework/record_array.h"
+#include "framework/containers/record_array.h"
 
 namespace tormo {
 

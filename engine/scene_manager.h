@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene.h"
-#include "framework/ptr_array.h"
+#include "framework/containers/ptr_array.h"
 
 namespace tormo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/record_array.h"
+#include "framework/containers/record_array.h"
 
 namespace tormo {
 

@@ -1,8 +1,8 @@
 #include "framework/effect_base.h"
 
-#include "framework/diagnostics.h"
-#include "framework/fixed_text.h"
+#include "framework/containers/fixed_text.h"
 #include "framework/numeric.h"
+#include "framework/system/diagnostics.h"
 #include "framework/version.h"
 
 namespace tormo {

@@ -12,10 +12,10 @@
 #include "framework/host_kind.h"
 #include "framework/host_time_info.h"
 #include "framework/midi_message.h"
-#include "framework/mutex.h"
 #include "framework/parameter.h"
-#include "framework/preset_slot.h"
-#include "framework/thread_id.h"
+#include "framework/presets/preset_slot.h"
+#include "framework/system/mutex.h"
+#include "framework/system/thread_id.h"
 
 namespace tormo {
 

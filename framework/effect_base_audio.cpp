@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/diagnostics.h"
 #include "framework/effect_base.h"
+#include "framework/system/diagnostics.h"
 
 namespace tormo {
 namespace {

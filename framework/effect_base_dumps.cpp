@@ -1,8 +1,8 @@
 #include <fstream>
 
-#include "framework/base64.h"
 #include "framework/effect_base.h"
-#include "framework/whole_file.h"
+#include "framework/presets/base64.h"
+#include "framework/presets/whole_file.h"
 
 namespace tormo {
 namespace {

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "framework/effect_base.h"
-#include "framework/preset_file.h"
-#include "framework/whole_file.h"
+#include "framework/presets/preset_file.h"
+#include "framework/presets/whole_file.h"
 
 namespace tormo {
 namespace {

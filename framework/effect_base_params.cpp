@@ -1,5 +1,5 @@
-#include "framework/diagnostics.h"
 #include "framework/effect_base.h"
+#include "framework/system/diagnostics.h"
 
 namespace tormo {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/base64.h"
+#include "framework/containers/fixed_text.h"
 #include "framework/effect_base.h"
-#include "framework/fixed_text.h"
+#include "framework/presets/base64.h"
 
 namespace tormo {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/fixed_text.h"
+#include "framework/containers/fixed_text.h"
 #include "framework/numeric.h"
 
 namespace tormo {

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <optional>
 
-#include "framework/record_array.h"
+#include "framework/containers/record_array.h"
 
 namespace tormo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/text_buffer.h"
+#include "framework/containers/text_buffer.h"
 
 // Versions are packed as 0xMMMMmmbb. Hosts use a decimal form instead, in which 1.2.2 is 10202.
 

@@ -1,6 +1,6 @@
 #include "gui/area_controls.h"
 
-#include "framework/fixed_text.h"
+#include "framework/containers/fixed_text.h"
 #include "gui/graphics.h"
 
 namespace tormo {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "framework/thread_id.h"
+#include "framework/system/thread_id.h"
 #include "gui/control.h"
 #include "gui/edit_gesture.h"
 #include "gui/popup_menu.h"

@@ -4,10 +4,10 @@
 #include "gui/graphics.h"
 #include "gui/resource_stores.h"
 #include "raster/area_fill.h"
-#include "raster/composite.h"
+#include "raster/blit/composite.h"
+#include "raster/blit/stretch.h"
+#include "raster/blit/transform.h"
 #include "raster/pixel_view.h"
-#include "raster/stretch.h"
-#include "raster/transform.h"
 
 namespace tormo {
 namespace {

@@ -1,13 +1,13 @@
 #include <cmath>
 
 #include "gui/graphics.h"
-#include "raster/arc.h"
-#include "raster/circle.h"
 #include "raster/combine.h"
 #include "raster/float_point.h"
-#include "raster/line.h"
 #include "raster/numeric.h"
-#include "raster/polygon.h"
+#include "raster/shapes/arc.h"
+#include "raster/shapes/circle.h"
+#include "raster/shapes/line.h"
+#include "raster/shapes/polygon.h"
 
 namespace tormo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "framework/mutex.h"
+#include "framework/system/mutex.h"
 
 namespace tormo {
 

@@ -1,6 +1,6 @@
 #include "gui/paint_types.h"
 
-#include "framework/fixed_text.h"
+#include "framework/containers/fixed_text.h"
 #include "framework/numeric.h"
 
 namespace tormo {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ptr_array.h"
-#include "framework/text_buffer.h"
+#include "framework/containers/ptr_array.h"
+#include "framework/containers/text_buffer.h"
 
 namespace tormo {
 

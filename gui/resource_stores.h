@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "framework/mutex.h"
+#include "framework/system/mutex.h"
 #include "gui/paint_types.h"
-#include "raster/font_face.h"
 #include "raster/surface.h"
+#include "raster/text/font_face.h"
 
 // What all editors of the process share, from the library's loading to its unloading.
 // [any thread]

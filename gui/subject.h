@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ptr_array.h"
+#include "framework/containers/ptr_array.h"
 #include "gui/input_types.h"
 
 namespace tormo {

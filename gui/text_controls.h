@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/text_buffer.h"
+#include "framework/containers/text_buffer.h"
 #include "gui/control.h"
 
 namespace tormo {

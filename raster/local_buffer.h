@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "framework/record_array.h"
+#include "framework/containers/record_array.h"
 
 namespace tormo {
 

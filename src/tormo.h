@@ -13,7 +13,7 @@
 #include "editor/pattern_view.h"
 #include "engine/engine_model.h"
 #include "engine/tormo_app.h"
-#include "framework/vst_effect.h"
+#include "framework/vst/vst_effect.h"
 #include "src/control_registry.h"
 #include "src/midi_learn_table.h"
 #include "src/skin.h"

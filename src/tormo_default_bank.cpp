@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "framework/byte_order.h"
-#include "framework/preset_file.h"
+#include "framework/containers/byte_order.h"
+#include "framework/presets/preset_file.h"
 #include "src/platform.h"
 #include "src/tormo.h"
 

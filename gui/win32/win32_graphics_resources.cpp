@@ -1,9 +1,9 @@
 #include <cstring>
 
 #include "gui/win32/win32_graphics.h"
+#include "raster/image/win32/png_resource.h"
+#include "raster/text/win32/gdi_font_face.h"
 #include "raster/win32/dib_surface.h"
-#include "raster/win32/gdi_font_face.h"
-#include "raster/win32/png_resource.h"
 
 namespace tormo {
 namespace {

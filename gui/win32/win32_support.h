@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "framework/text_buffer.h"
+#include "framework/containers/text_buffer.h"
 #include "gui/input_types.h"
 
 namespace tormo {

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/heap_block.h"
-#include "framework/ptr_array.h"
-#include "framework/text_buffer.h"
+#include "framework/containers/heap_block.h"
+#include "framework/containers/ptr_array.h"
+#include "framework/containers/text_buffer.h"
 #include "tests/support/allocation_counter.h"
 
 namespace tormo {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "framework/fixed_text.h"
-#include "framework/vst_midi.h"
+#include "framework/containers/fixed_text.h"
+#include "framework/vst/vst_midi.h"
 #include "tests/framework/test_plugin.h"
 
 namespace tormo {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/vst_effect.h"
+#include "framework/vst/vst_effect.h"
 #include "tools/host/test_host.h"
 
 namespace tormo {

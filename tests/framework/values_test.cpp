@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "framework/base64.h"
-#include "framework/diagnostics.h"
 #include "framework/host_kind.h"
 #include "framework/midi_message.h"
 #include "framework/parameter.h"
+#include "framework/presets/base64.h"
+#include "framework/system/diagnostics.h"
 
 namespace tormo {
 namespace {

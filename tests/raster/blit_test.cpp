@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "raster/blit/composite.h"
+#include "raster/blit/stretch.h"
+#include "raster/blit/transform.h"
 #include "raster/combine.h"
-#include "raster/composite.h"
 #include "raster/heap_surface.h"
-#include "raster/stretch.h"
-#include "raster/transform.h"
 #include "tests/raster/pictures.h"
 #include "tests/raster/test_surface.h"
 

@@ -1,4 +1,4 @@
-#include "raster/circle.h"
+#include "raster/shapes/circle.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "raster/arc.h"
-#include "raster/line.h"
+#include "raster/shapes/arc.h"
+#include "raster/shapes/line.h"
 #include "tests/raster/shape_pictures.h"
 
 namespace tormo {

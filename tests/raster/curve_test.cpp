@@ -1,4 +1,4 @@
-#include "raster/curve.h"
+#include "raster/shapes/curve.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "framework/numeric.h"
-#include "raster/curve_path.h"
+#include "raster/shapes/curve_path.h"
 #include "tests/raster/shape_pictures.h"
 
 namespace tormo {

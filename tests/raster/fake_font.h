@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "raster/glyph_font_face.h"
+#include "raster/text/glyph_font_face.h"
 #include "tests/raster/pictures.h"
 #include "tests/raster/test_surface.h"
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "raster/arc.h"
-#include "raster/circle.h"
-#include "raster/curve.h"
-#include "raster/line.h"
-#include "raster/polygon.h"
-#include "raster/segment_clip.h"
+#include "raster/shapes/arc.h"
+#include "raster/shapes/circle.h"
+#include "raster/shapes/curve.h"
+#include "raster/shapes/line.h"
+#include "raster/shapes/polygon.h"
+#include "raster/shapes/segment_clip.h"
 #include "tests/raster/hostile_arguments.h"
 
 namespace tormo {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "raster/area_fill.h"
-#include "raster/blur.h"
+#include "raster/blit/blur.h"
+#include "raster/blit/composite.h"
+#include "raster/blit/stretch.h"
+#include "raster/blit/surface_utilities.h"
+#include "raster/blit/transform.h"
 #include "raster/combine.h"
-#include "raster/composite.h"
-#include "raster/stretch.h"
-#include "raster/surface_utilities.h"
-#include "raster/transform.h"
 #include "tests/raster/fake_font.h"
 #include "tests/raster/hostile_arguments.h"
 

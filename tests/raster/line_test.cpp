@@ -1,4 +1,4 @@
-#include "raster/line.h"
+#include "raster/shapes/line.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <climits>
 #include <cmath>
 
-#include "raster/segment_clip.h"
+#include "raster/shapes/segment_clip.h"
 #include "tests/raster/shape_pictures.h"
 
 namespace tormo {

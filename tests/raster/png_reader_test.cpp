@@ -1,4 +1,4 @@
-#include "raster/png_reader.h"
+#include "raster/image/png_reader.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "raster/image_readers.h"
+#include "raster/image/image_readers.h"
 #include "tests/raster/pictures.h"
 #include "tests/raster/test_surface.h"
 

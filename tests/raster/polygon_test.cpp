@@ -1,4 +1,4 @@
-#include "raster/polygon.h"
+#include "raster/shapes/polygon.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-#include "raster/polygon_vertex.h"
+#include "raster/shapes/polygon_vertex.h"
 #include "tests/raster/shape_pictures.h"
 #include "tests/support/allocation_counter.h"
 

@@ -1,8 +1,8 @@
-#include "raster/surface_utilities.h"
+#include "raster/blit/surface_utilities.h"
 
 #include <gtest/gtest.h>
 
-#include "raster/blur.h"
+#include "raster/blit/blur.h"
 #include "tests/raster/pictures.h"
 #include "tests/raster/test_surface.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "raster/utf8.h"
+#include "raster/text/utf8.h"
 #include "tests/raster/fake_font.h"
 #include "tests/support/allocation_counter.h"
 

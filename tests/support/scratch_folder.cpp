@@ -4,7 +4,7 @@
 #include <iterator>
 #include <random>
 
-#include "framework/whole_file.h"
+#include "framework/presets/whole_file.h"
 
 namespace tormo {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "framework/vst_constants.h"
+#include "framework/vst/vst_constants.h"
 
 namespace tormo {
 namespace {

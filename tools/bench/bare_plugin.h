@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/vst_records.h"
+#include "framework/vst/vst_records.h"
 
 namespace tormo {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/vst_effect.h"
+#include "framework/vst/vst_effect.h"
 #include "src/plugin_entry.h"
 #include "tools/bench/bare_plugin.h"
 #include "tools/bench/bench_host.h"

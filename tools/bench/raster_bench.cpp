@@ -4,7 +4,7 @@
 #include <random>
 
 #include "raster/area_fill.h"
-#include "raster/composite.h"
+#include "raster/blit/composite.h"
 #include "raster/heap_surface.h"
 #include "raster/pixel_view.h"
 

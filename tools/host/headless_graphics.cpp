@@ -1,9 +1,9 @@
 #include "tools/host/headless_graphics.h"
 
-#include "framework/whole_file.h"
+#include "framework/presets/whole_file.h"
 #include "raster/area_fill.h"
-#include "raster/glyph_font_face.h"
-#include "raster/png_reader.h"
+#include "raster/image/png_reader.h"
+#include "raster/text/glyph_font_face.h"
 
 namespace tormo {
 namespace {

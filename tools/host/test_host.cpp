@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "framework/vst_midi.h"
+#include "framework/vst/vst_midi.h"
 
 namespace tormo {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/midi_message.h"
-#include "framework/vst_constants.h"
-#include "framework/vst_records.h"
+#include "framework/vst/vst_constants.h"
+#include "framework/vst/vst_records.h"
 
 namespace tormo {
 

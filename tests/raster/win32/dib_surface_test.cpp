@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "raster/win32/png_resource.h"
+#include "raster/image/win32/png_resource.h"
 #include "tests/raster/pictures.h"
 
 namespace tormo {

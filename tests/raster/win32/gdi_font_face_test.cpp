@@ -1,11 +1,11 @@
-#include "raster/win32/gdi_font_face.h"
+#include "raster/text/win32/gdi_font_face.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "raster/surface_utilities.h"
+#include "raster/blit/surface_utilities.h"
 #include "raster/win32/dib_surface.h"
 #include "tests/raster/hostile_arguments.h"
 #include "tests/raster/pictures.h"

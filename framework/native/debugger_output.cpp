@@ -1,9 +1,0 @@
-#include <cstdio>
-
-#include "framework/diagnostics.h"
-
-namespace tormo {
-
-void WriteDebuggerOutput(const char* text) { std::fputs(text, stderr); }
-
-}  // namespace tormo

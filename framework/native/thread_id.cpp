@@ -1,9 +1,0 @@
-#include "framework/thread_id.h"
-
-#include <pthread.h>
-
-namespace tormo {
-
-ThreadId CurrentThreadId() { return pthread_self(); }
-
-}  // namespace tormo

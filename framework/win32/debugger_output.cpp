@@ -1,9 +1,0 @@
-#include <windows.h>
-
-#include "framework/diagnostics.h"
-
-namespace tormo {
-
-void WriteDebuggerOutput(const char* text) { OutputDebugStringA(text); }
-
-}  // namespace tormo

@@ -1,9 +1,0 @@
-#include "framework/thread_id.h"
-
-#include <windows.h>
-
-namespace tormo {
-
-ThreadId CurrentThreadId() { return GetCurrentThreadId(); }
-
-}  // namespace tormo

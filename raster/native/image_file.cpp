@@ -1,7 +1,0 @@
-#include "raster/image_file.h"
-
-namespace tormo {
-
-std::FILE* OpenImageFile(const char* utf8FileName) { return std::fopen(utf8FileName, "rb"); }
-
-}  // namespace tormo
