@@ -91,11 +91,14 @@ TEST(PngReader, CutAndCorruptedImagesGiveNullQuietly) {
   testing::internal::CaptureStderr();
   for (size_t i = 0; i < file.size() - kEndChunkBytes; ++i) {
     EXPECT_FALSE(Decode(Bytes(file.begin(), file.begin() + i))) << "cut at " << i;
-    Bytes corrupted = file;
-    corrupted[i] ^= 0x41;
-    const auto surface = Decode(corrupted);
-    EXPECT_TRUE(!surface || (i >= kGammaStart && i < kGammaEnd && PixelsOf(*surface) == pixels))
-        << "corrupted at " << i;
+    // The second damage changes the case of a letter, so a chunk's name stays a valid one.
+    for (const uint8_t damage : {0x41, 0x20}) {
+      Bytes corrupted = file;
+      corrupted[i] ^= damage;
+      const auto surface = Decode(corrupted);
+      EXPECT_TRUE(!surface || (i >= kGammaStart && i < kGammaEnd && PixelsOf(*surface) == pixels))
+          << "corrupted at " << i << " by " << int{damage};
+    }
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
