@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <random>
+#include <utility>
 
 #include "tests/framework/test_plugin.h"
 
@@ -129,6 +130,23 @@ TEST(Presets, TravelInTheBankChunk) {
     to.host.Dispatch(effSetProgram, 0, program);
     EXPECT_EQ(to.plug.Values()[TestPlugin::kLevel], level);
   }
+}
+
+TEST(Presets, GiveNoBankChunkWhoseCurrentProgramCouldNotBeStored) {
+  // The current values fail to go into their slot, and would go into the state after it.
+  struct FailingOnce : TestPlugin {
+    using TestPlugin::TestPlugin;
+    bool SerializeParams(IStateChunk* chunk) override {
+      return !std::exchange(fail, false) && TestPlugin::SerializeParams(chunk);
+    }
+    bool fail = false;
+  };
+  TestHost host([](audioMasterCallback callback) {
+    return (new FailingOnce(callback, WithPresets(true)))->GetEffect();
+  });
+  static_cast<FailingOnce*>(host.Effect()->object)->fail = true;
+  EXPECT_TRUE(host.SaveState(true).empty());
+  EXPECT_FALSE(host.SaveState(true).empty());
 }
 
 }  // namespace
