@@ -3,7 +3,9 @@
 #include <cstring>
 #include <random>
 #include <thread>
+#include <vector>
 
+#include "framework/vst/vst_midi.h"
 #include "tests/src/instrument_rig.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/seeds.h"
@@ -152,10 +154,22 @@ TEST(Robustness, TheAudioThreadNeverAllocates) {
     host.Set(ParamStepRate, "1/32");
     if (isWindowOpen) host.Dispatch(effEditOpen);
 
+    // One call with as many learned controllers as a long block may bring.
+    constexpr int kBurst = 256;
+    std::vector<VstMidiEvent> moves;
+    for (int i = 0; i < kBurst; ++i) moves.push_back(MakeMidiEvent({i, 0xB0, 20, i % 128}));
+    struct {
+      VstEvents list;
+      VstEvent* more[kBurst - 2];
+    } burst{{kBurst, 0, {}}, {}};
+    VstEvent** const slots = burst.list.events;
+    for (int i = 0; i < kBurst; ++i) slots[i] = &moves[i].header;
+
     const auto play = [&] {
       for (int i = 0; i < 2000; ++i) {
         host.Send({i % 512, i % 3 ? 0x90 : 0x80, 40 + i % 31, 100});
         host.Controller(i % 500 ? 20 : 123, i % 128);
+        if (i % 100 == 0) host.Dispatch(effProcessEvents, 0, 0, &burst);
         host.SetParameter(i * 7 % kHostParamCount, i % 11 / 10.0F);
         host.RunBlock(512);
       }
