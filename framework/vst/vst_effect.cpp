@@ -1,5 +1,6 @@
 #include "framework/vst/vst_effect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -153,6 +154,16 @@ bool IVstEffect::PrepareProcessDouble(double** inputs, double** outputs, int fra
   return true;
 }
 
+template <class Sample>
+void IVstEffect::SilenceUnboundOutputs(Sample** outputs, int frames) const {
+  if (!outputs) return;
+  int bound = 0;
+  for (int i = 0; i < OutputChannelCount(); ++i) bound += IsOutputConnected(i) ? 1 : 0;
+  for (int i = bound; i < effect_.numOutputs; ++i) {
+    if (outputs[i]) std::fill_n(outputs[i], frames, Sample{0});
+  }
+}
+
 void IVstEffect::ProcessCallback(AEffect* effect, float** inputs, float** outputs, int32_t frames) {
   Serve(effect, [&](IVstEffect& plug) {
     if (plug.PrepareProcessFloat(inputs, outputs, frames)) plug.RunProcessFloatAccumulating(frames);
@@ -162,14 +173,18 @@ void IVstEffect::ProcessCallback(AEffect* effect, float** inputs, float** output
 void IVstEffect::ProcessReplacingCallback(AEffect* effect, float** inputs, float** outputs,
                                           int32_t frames) {
   Serve(effect, [&](IVstEffect& plug) {
-    if (plug.PrepareProcessFloat(inputs, outputs, frames)) plug.RunProcessFloat(frames);
+    if (!plug.PrepareProcessFloat(inputs, outputs, frames)) return;
+    plug.RunProcessFloat(frames);
+    plug.SilenceUnboundOutputs(outputs, frames);
   });
 }
 
 void IVstEffect::ProcessDoubleReplacingCallback(AEffect* effect, double** inputs, double** outputs,
                                                 int32_t frames) {
   Serve(effect, [&](IVstEffect& plug) {
-    if (plug.PrepareProcessDouble(inputs, outputs, frames)) plug.RunProcessDouble(frames);
+    if (!plug.PrepareProcessDouble(inputs, outputs, frames)) return;
+    plug.RunProcessDouble(frames);
+    plug.SilenceUnboundOutputs(outputs, frames);
   });
 }
 

@@ -66,6 +66,10 @@ class IVstEffect : public IEffectBase {
   bool PrepareProcess(int frames);
   bool PrepareProcessFloat(float** inputs, float** outputs, int frames);
   bool PrepareProcessDouble(double** inputs, double** outputs, int frames);
+  /// Binding gives the host's buffers to the connected channels only, but the host passes one for
+  /// every output the record declares.
+  template <class Sample>
+  void SilenceUnboundOutputs(Sample** outputs, int frames) const;
   intptr_t CallHost(HostOpcode opcode, int index = 0, void* ptr = nullptr, float opt = 0.0F);
 
   // The opcodes: vst_effect_dispatcher.cpp.

@@ -45,8 +45,10 @@ TEST_F(Audio, UnconnectedChannelsTakeNoHostBuffer) {
 
   VstSpeakerArrangement mono{0, 1, {}};
   host.Dispatch(effSetSpeakerArrangement, 0, reinterpret_cast<intptr_t>(&mono), &mono);
-  // The scratch blocks of the unconnected channels move when they grow.
-  EXPECT_EQ(Process(effect.processDoubleReplacing, 50000), (std::vector<double>{1, 10, 10}));
+  // The scratch blocks of the unconnected channels move when they grow. The host's buffers that no
+  // channel took are silenced.
+  EXPECT_EQ(Process(effect.processDoubleReplacing, 50000), (std::vector<double>{1, 0, 0}));
+  EXPECT_EQ(Process(effect.process), (std::vector<float>{11, 10, 10}));
 }
 
 TEST(RunningBlock, KeepsItsScratchThroughANewBlockSize) {

@@ -35,6 +35,24 @@ TEST(Arpeggio, LandsOnItsSamplesThroughEveryCallback) {
   }
 }
 
+// The host still passes a buffer for each output that the effect record declares.
+TEST(Arpeggio, LeavesNoOldSamplesInOutputsThatAreNotArranged) {
+  using Callback = TestHost::Callback;
+  constexpr int32_t kEmpty = -1, kMono = 0;
+  for (const int arranged : {0, 1}) {
+    for (const Callback callback : {Callback::Float, Callback::Double, Callback::Accumulating}) {
+      TormoHost host(PluginUnderTest());
+      VstSpeakerArrangement input{kEmpty, 0, {}};
+      VstSpeakerArrangement output{arranged == 0 ? kEmpty : kMono, arranged, {}};
+      host.Dispatch(effSetSpeakerArrangement, 0, reinterpret_cast<intptr_t>(&input), &output);
+      host.callback = callback;
+      host.NoteOn(60);
+      host.RunBlock(512);
+      EXPECT_TRUE(host.IsOutputSilent()) << arranged << " " << static_cast<int>(callback);
+    }
+  }
+}
+
 TEST(Arpeggio, RunsAt120WithoutAUsableTempo) {
   for (const double tempo : {0.0, -90.0, std::nan(""), HUGE_VAL}) {
     TormoHost host(PluginUnderTest());
