@@ -73,7 +73,7 @@ class NoteEngine {
  private:
   void Queue(int note, int velocity, int offset, bool on);
   void MoveToLoopEnd(NoteInputEvent& event, double position) const;
-  void KeepOrderOfKey(const NoteInputEvent& later);
+  void KeepOrderOfKey(NoteInputEvent& later, int carriedCount);
   void PutKeyUpsFirst(int dueCount);
   void DispatchKeyDown(const NoteInputEvent& event, double position);
   void DispatchKeyUp(const NoteInputEvent& event, double position);

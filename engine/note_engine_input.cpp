@@ -42,11 +42,12 @@ void NoteEngine::DiscardQueuedInput() {
 void NoteEngine::BeginBlock(double position) {
   if (incoming_.IsEmpty()) return;
 
+  const int carriedCount = pending_.GetSize();
   for (NoteInputEvent& event : incoming_) {
     MoveToLoopEnd(event, position);
-    KeepOrderOfKey(event);
+    KeepOrderOfKey(event, carriedCount);
+    pending_.Add(event);
   }
-  for (const NoteInputEvent& event : incoming_) pending_.Add(event);
   incoming_.Empty();
   for (NoteInputEvent& event : pending_) SortLastIn(pending_.begin(), &event);
 }
@@ -60,10 +61,19 @@ void NoteEngine::MoveToLoopEnd(NoteInputEvent& event, double position) const {
   }
 }
 
-// A key-down carried over from an earlier block would stick if its key-up overtook it.
-void NoteEngine::KeepOrderOfKey(const NoteInputEvent& later) {
-  for (NoteInputEvent& carried : pending_) {
-    if (carried.note == later.note) carried.time = std::min(carried.time, later.time);
+// A key's events take effect in the order the host listed them, or a key-up that overtook its
+// key-down would leave the key stuck. A key-down carried over from an earlier block comes forward
+// to what the host has listed since. Within one block the host's order holds back what follows:
+// its offset moves, but not its entry time, which still tells it apart from a chord change.
+void NoteEngine::KeepOrderOfKey(NoteInputEvent& later, int carriedCount) {
+  for (int i = 0; i < pending_.GetSize(); ++i) {
+    NoteInputEvent& earlier = pending_[i];
+    if (earlier.note != later.note) continue;
+    if (i < carriedCount) {
+      earlier.time = std::min(earlier.time, later.time);
+    } else {
+      later.time = std::max(later.time, earlier.time);
+    }
   }
 }
 

@@ -190,6 +190,42 @@ TEST(NoteOff, FollowsItsNoteOnWhateverChangedInBetween) {
   }
 }
 
+// A key's events take effect in the order the host lists them, even where their offsets do not.
+TEST(NoteOff, NeverOvertakesTheNoteOnListedBeforeIt) {
+  const struct {
+    const char* name;
+    std::function<void(TormoHost&)> play;
+    Notes heard;
+  } cases[] = {
+      {"a note-off at an earlier offset",
+       [](TormoHost& host) {
+         host.NoteOn(61, 100, 31);
+         host.NoteOff(61, 0);
+       },
+       {{12000, 12000, 61, 100, 0}}},
+      {"a note-on of velocity 0 at an earlier offset",
+       [](TormoHost& host) {
+         host.NoteOn(61, 100, 31);
+         host.NoteOn(61, 0, 0);
+       },
+       {{12000, 12000, 61, 100, 0}}},
+      {"a key that is down, pressed again and let go",
+       [](TormoHost& host) {
+         host.NoteOn(61, 90);
+         host.RunBlock(512);
+         host.NoteOn(61, 100, 31);
+         host.NoteOff(61, 0);
+       },
+       {{0, 543, 61, 90, 0}}},
+  };
+  for (const auto& [name, play, heard] : cases) {
+    TormoHost host(PluginUnderTest());
+    play(host);
+    host.RunBeats(4);
+    EXPECT_EQ(host.Notes(), heard) << name;
+  }
+}
+
 TEST_F(Playing, Controller123EndsEveryNote) {
   host.Set(ParamSplitNoteNumber, "4");
   host.Set(ParamSplitSide, "Right");
