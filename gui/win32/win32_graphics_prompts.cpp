@@ -1,4 +1,8 @@
+#include <windows.h>
+#include <windowsx.h>
+
 #include <atomic>
+#include <cstdlib>
 
 #include "gui/win32/win32_graphics.h"
 
@@ -24,15 +28,34 @@ ScopedMenu BuildMenu(const PopupMenuModel& model) {
   return menu;
 }
 
-// There is one mouse, so this serves the menus of all editors.
+struct ButtonPress {
+  DWORD time;
+  POINT place;
+};
+
+// There is one mouse, so these serve the menus of all editors. The opening press is the left one
+// that opened the open menu, or null when another input did.
+std::atomic<const ButtonPress*> openingPress = nullptr;
 std::atomic<bool> hasMenuHadPress = false;
 
+// Whether the press makes a double click with the opening one, by the system's time and distance.
+bool EndsOpeningDoubleClick(const MSG& press) {
+  const ButtonPress* const opening = openingPress;
+  return opening && press.time - opening->time <= GetDoubleClickTime() &&
+         std::abs(press.pt.x - opening->place.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+         std::abs(press.pt.y - opening->place.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
 // A menu too tall to fit below its field lies under the pointer, where the release of the click
-// that opened it would choose an entry.
-LRESULT CALLBACK SkipOpeningRelease(int code, WPARAM wParam, LPARAM lParam) {
-  const UINT message = code == MSGF_MENU ? reinterpret_cast<const MSG*>(lParam)->message : WM_NULL;
-  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) hasMenuHadPress = true;
-  if (message == WM_LBUTTONUP && !hasMenuHadPress) return TRUE;
+// that opened it, or the rest of a double click, would choose an entry.
+LRESULT CALLBACK SkipOpeningClick(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* const message = code == MSGF_MENU ? reinterpret_cast<const MSG*>(lParam) : nullptr;
+  const UINT kind = message ? message->message : WM_NULL;
+  if (kind == WM_LBUTTONDOWN || kind == WM_LBUTTONDBLCLK) {
+    if (EndsOpeningDoubleClick(*message)) return TRUE;
+    hasMenuHadPress = true;
+  }
+  if (kind == WM_LBUTTONUP && !hasMenuHadPress) return TRUE;
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -59,13 +82,20 @@ PopupMenuModel* Win32Graphics::RunPopupMenu(PopupMenuModel* menu, const Rect& ar
   POINT corner{area.left, area.bottom};
   ClientToScreen(window_, &corner);
 
+  // The message being handled is the press that opened the menu. Only a press of the left button
+  // begins a double click that the menu would take for a choice.
+  const DWORD place = GetMessagePos();
+  const ButtonPress opening{static_cast<DWORD>(GetMessageTime()),
+                            {GET_X_LPARAM(place), GET_Y_LPARAM(place)}};
+  openingPress = GetKeyState(VK_LBUTTON) < 0 ? &opening : nullptr;
   hasMenuHadPress = false;
   const ScopedHandle<HHOOK, UnhookWindowsHookEx> filter(
-      SetWindowsHookExW(WH_MSGFILTER, SkipOpeningRelease, nullptr, GetCurrentThreadId()));
+      SetWindowsHookExW(WH_MSGFILTER, SkipOpeningClick, nullptr, GetCurrentThreadId()));
   isMenuOpen_ = true;
   const int command = TrackPopupMenu(native.get(), TPM_NONOTIFY | TPM_RETURNCMD, corner.x, corner.y,
                                      0, window_, nullptr);
   isMenuOpen_ = false;
+  openingPress = nullptr;
 
   if (command < 1) return nullptr;
   menu->SetChosenIndex(command - 1);

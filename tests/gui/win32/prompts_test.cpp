@@ -1,3 +1,4 @@
+#include "gui/text_controls.h"
 #include "tests/gui/win32/window_rig.h"
 #include "tests/support/scratch_folder.h"
 
@@ -18,6 +19,13 @@ struct WindowPrompts : testing::Test, WindowRig {
   }
 
   static void PressButton(HWND dialog, int id) { PostMessageW(dialog, WM_COMMAND, id, 0); }
+
+  static void ClickWhereThePointerIs() {
+    for (const DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) SendMouseInput(flags);
+  }
+  static void PressEscape() {
+    for (const DWORD flags : {0, KEYEVENTF_KEYUP}) keybd_event(VK_ESCAPE, 0, flags, 0);
+  }
 };
 
 TEST_F(WindowPrompts, AMenuSetsTheChosenValue) {
@@ -37,13 +45,47 @@ TEST_F(WindowPrompts, AMenuUnderThePointerIsChosenFromOnlyByASecondClick) {
           RECT place;
           GetWindowRect(menu, &place);
           SetCursorPos(place.left + 20, (place.top + place.bottom) / 2);
-          if (clicksAgain) mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-          mouse_event(MOUSEEVENTF_MOVE, 1, 0, 0, 0);
-          mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-          if (clicksAgain) return;
-          for (const DWORD flags : {0, KEYEVENTF_KEYUP}) keybd_event(VK_ESCAPE, 0, flags, 0);
+          if (clicksAgain) SendMouseInput(MOUSEEVENTF_LEFTDOWN);
+          SendMouseInput(MOUSEEVENTF_MOVE, 1, 0);
+          SendMouseInput(MOUSEEVENTF_LEFTUP);
+          if (!clicksAgain) PressEscape();
         });
     EXPECT_EQ(EditLog(host), clicksAgain ? "<1 1=0.50 1>" : "<1 1>");
+  }
+  SetCursorPos(0, 0);
+}
+
+TEST_F(WindowPrompts, AMenuUnderThePointerTakesNoPartOfTheDoubleClickThatOpenedIt) {
+  // Along the bottom of the screen the menu has no room below its field, so it lies over the
+  // field, with its last entry under the pointer.
+  Add<IParamValueTextControl>(Rect(0, 0, 200, 100), TestPlugin::kMode, TextStyle(), false);
+  RECT frame, editor;
+  GetWindowRect(window->Frame(), &frame);
+  GetWindowRect(Editor(), &editor);
+  SetWindowPos(window->Frame(), nullptr, frame.left,
+               frame.top + GetSystemMetrics(SM_CYSCREEN) - editor.bottom, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
+  POINT opening{20, 92};
+  ClientToScreen(Editor(), &opening);
+
+  const DWORD later = GetDoubleClickTime() + 100;
+  for (const auto& [wait, movesToMiddle, edits] :
+       {std::tuple<DWORD, bool, const char*>{0, false, "<1 1>"},  // the double click
+        {later, false, "<1 1=1.00 1>"},                           // a later click: the last entry
+        {0, true, "<1 1=0.50 1>"}}) {  // a quick click too far away to pair: the middle one
+    host.SetParameter(TestPlugin::kMode, 0.0F);
+    SetCursorPos(opening.x, opening.y);
+    AnswerModal(
+        kMenuWindowClass, [] { ClickWhereThePointerIs(), PumpMessages(); },
+        [&, wait = wait, movesToMiddle = movesToMiddle](HWND menu) {
+          RECT place;
+          GetWindowRect(menu, &place);
+          if (movesToMiddle) SetCursorPos(opening.x, (place.top + place.bottom) / 2);
+          Sleep(wait);
+          ClickWhereThePointerIs();
+          PressEscape();
+        });
+    EXPECT_EQ(EditLog(host), edits) << wait << (movesToMiddle ? " elsewhere" : " in place");
   }
   SetCursorPos(0, 0);
 }

@@ -47,6 +47,15 @@ void Drag(HWND window, int fromX, int fromY, int toX, int toY) {
 
 void TickFrame(HWND editor) { SendMessageW(editor, WM_TIMER, Win32Graphics::kFrameTimerId, 0); }
 
+void SendMouseInput(DWORD flags, int dX, int dY) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = dX;
+  input.mi.dy = dY;
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+}
+
 bool AnswerModal(const wchar_t* windowClass, const std::function<void()>& open,
                  const std::function<void(HWND)>& answer) {
   pending = {windowClass, &answer};

@@ -17,6 +17,9 @@ void DoubleClick(HWND window, int x, int y);
 void Drag(HWND window, int fromX, int fromY, int toX, int toY);
 /// Sends the editor its frame timer's message now, rather than waiting for it.
 void TickFrame(HWND editor);
+/// Real mouse input (MOUSEEVENTF_ flags), which reaches the window under the pointer, or a menu's
+/// own loop, through the system's queue as the user's does.
+void SendMouseInput(DWORD flags, int dX = 0, int dY = 0);
 
 inline constexpr wchar_t kMenuWindowClass[] = L"#32768";
 inline constexpr wchar_t kDialogWindowClass[] = L"#32770";
