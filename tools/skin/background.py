@@ -174,6 +174,8 @@ def _pattern_view(canvas, rects):
     first = Rect.at(view.left + 4, view.top + _LANE_TOP, COLUMN_WIDTH, _LANE_HEIGHT)
     field = first._replace(left=frame.left + 1, right=frame.right - 1)
     canvas.box(field, palette.FIELD)
+    # The widest labels spill past their lanes, so the partings between the heads stay light.
+    canvas.box(field.sized(field.width, _HEAD_HEIGHT), palette.HEAD_PARTING)
     for step, switch in enumerate(switches):
         lane = first.moved(step * COLUMN_PITCH, 0)
         beat, offbeat = divmod(step, _STEPS_PER_BEAT)

@@ -38,6 +38,7 @@ LANE = _rgb(0x434E5F)
 LANE_ALTERNATE = _rgb(0x3A4453)
 LANE_HEAD = _rgb(0x7E8386)
 LANE_HEAD_ALTERNATE = _rgb(0x787D81)
+HEAD_PARTING = mix(LANE_HEAD, FIELD, 0.4)
 
 # The about box is light, because its version line is lettered in dark ink.
 PAPER = _rgb(0xE9EDF2)
