@@ -19,7 +19,7 @@ _WELL_HEIGHT = 15
 # so each lane takes in both rows; the zero of a two-sided lane, row 76, is then its middle.
 _LANE_TOP = 20
 _LANE_HEIGHT = 113
-# The head of a lane holds its label, from row 21 to 31, and then fades into the lane.
+# The head of a lane reaches down to the bottom of its label, row 31, and then fades into the lane.
 _HEAD_HEIGHT = 12
 _HEAD_FADE = 3
 _STEPS_PER_BEAT = 4
