@@ -1,11 +1,39 @@
+#include <algorithm>
+#include <cmath>
+
 #include "editor/layout_text.h"
 #include "tests/src/instrument_rig.h"
 
 namespace tormo {
 namespace {
 
+constexpr ArgbColor kWellColor = {255, 0x0F, 0x12, 0x17};
+
 struct Instrument : testing::Test, InstrumentRig {
   Instrument() { host.Dispatch(effEditOpen); }
+
+  /// Leaves the editor with nothing painted but its background.
+  void PaintBackgroundOnly() {
+    for (int i = 1; i < editor.ControlCount(); ++i) editor.ControlAt(i)->SetHidden(true);
+    editor.TickFrame();
+    for (int i = 1; i < editor.ControlCount(); ++i) editor.ControlAt(i)->SetHidden(false);
+    plug.ToggleAboutBox();
+  }
+
+  /// The lanes of the pattern view as the background draws them: each reaches up and down from
+  /// its middle as far as the well around them leaves it.
+  std::vector<Rect> DrawnLanes() const {
+    const Rect& view = ControlOf(ParamPatternView).GetRect();
+    std::vector<Rect> lanes;
+    for (int step = 0; step < kPatternStepCount; ++step) {
+      const int left = view.left + 4 + 25 * step, x = left + 11;
+      int top = view.top + 76, bottom = top;
+      while (editor.ReadPixelColor(x, top - 1) != kWellColor) --top;
+      while (editor.ReadPixelColor(x, bottom + 1) != kWellColor) ++bottom;
+      lanes.push_back({left, top, left + 22, bottom + 1});
+    }
+    return lanes;
+  }
 };
 
 // MIDI-learn bindings are saved as editor indexes, so this order is a stored format.
@@ -143,13 +171,7 @@ TEST_F(Instrument, OneTeachButtonAtMostIsLitSavedAndSent) {
 }
 
 TEST_F(Instrument, AClickAnywhereInADrawnWellGoesToItsField) {
-  constexpr ArgbColor kWellColor = {255, 0x0F, 0x12, 0x17};
-  // The editor with nothing but its background.
-  for (int i = 1; i < editor.ControlCount(); ++i) editor.ControlAt(i)->SetHidden(true);
-  editor.TickFrame();
-  for (int i = 1; i < editor.ControlCount(); ++i) editor.ControlAt(i)->SetHidden(false);
-  plug.ToggleAboutBox();
-
+  PaintBackgroundOnly();
   int fields = 0;
   for (int i = 0; i < editor.ControlCount(); ++i) {
     const IParameter* const param = plug.ParamByIndex(editor.ControlAt(i)->ParamIndex());
@@ -163,6 +185,82 @@ TEST_F(Instrument, AClickAnywhereInADrawnWellGoesToItsField) {
     }
   }
   EXPECT_EQ(fields, 23);
+}
+
+TEST_F(Instrument, TheTopAndBottomRowsOfADrawnLaneAreItsHighestAndLowestValues) {
+  PaintBackgroundOnly();
+  const std::vector<Rect> lanes = DrawnLanes();
+  for (int kind = 0; kind < kStepKindCount; ++kind) {
+    host.Set(ParamStepMode, std::to_string(kind));
+    for (int step = 0; step < kPatternStepCount; ++step) {
+      const IParameter& param = *plug.ParamByIndex(BaseOf(static_cast<StepKind>(kind)) + step);
+      double minimum = 0.0, maximum = 0.0;
+      param.GetRange(&minimum, &maximum);
+      const Rect& lane = lanes[step];
+      std::vector<std::pair<int, double>> rows = {{lane.top, maximum}, {lane.bottom - 1, minimum}};
+      // A two-sided value grows from the middle.
+      if (minimum < 0.0) rows.emplace_back((lane.top + lane.bottom - 1) / 2, 0.0);
+      for (const auto& [y, value] : rows) {
+        editor.MouseDownAt(lane.CenterX(), y, {.left = true});
+        editor.MouseUpAt(lane.CenterX(), y, {});
+        EXPECT_EQ(param.CurrentValue(), value) << param.GetName() << " at row " << y;
+      }
+    }
+  }
+}
+
+// WCAG's contrast ratio of two opaque colours.
+double Contrast(const ArgbColor& one, const ArgbColor& other) {
+  const auto luminance = [](const ArgbColor& colour) {
+    const auto linear = [](int channel) {
+      const double c = channel / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+  };
+  const double first = luminance(one), second = luminance(other);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+int SmallestChannelChange(const ArgbColor& from, const ArgbColor& to) {
+  return std::min({std::abs(to.r - from.r), std::abs(to.g - from.g), std::abs(to.b - from.b)});
+}
+
+// The view letters a step's label in black at the top of its lane and lays its faint white bar
+// over both, so the lane must be dark enough for the bar and its top light enough for the label.
+TEST_F(Instrument, EveryLaneShowsABarAllAlongAndALabelOverItOrNot) {
+  constexpr ArgbColor kBarColor = {55, 255, 255, 255};
+  constexpr int kTenthOfFullScale = 26;
+  constexpr double kLegible = 4.5, kLegibleUnderBar = 4.0;
+  const Rect& view = ControlOf(ParamPatternView).GetRect();
+  const int labelTop = view.top + 21, labelBottom = view.top + 31;
+
+  PaintBackgroundOnly();
+  const std::vector<Rect> lanes = DrawnLanes();
+  std::vector<ArgbColor> empty;
+  for (const Rect& lane : lanes) {
+    for (int y = lane.top; y < lane.bottom; ++y) {
+      for (int x = lane.left; x < lane.right; ++x) empty.push_back(editor.ReadPixelColor(x, y));
+    }
+    editor.FillRectArea(kBarColor, lane);
+  }
+  const Rect ink = Rect::FromSize(0, 0, 1, 1);
+  editor.FillRectArea(TextColorFallback, ink);
+  editor.FillRectArea(kBarColor, ink);
+  const ArgbColor inkUnderBar = editor.ReadPixelColor(0, 0);
+
+  auto colour = empty.begin();
+  for (const Rect& lane : lanes) {
+    for (int y = lane.top; y < lane.bottom; ++y) {
+      for (int x = lane.left; x < lane.right; ++x, ++colour) {
+        const ArgbColor underBar = editor.ReadPixelColor(x, y);
+        ASSERT_GE(SmallestChannelChange(*colour, underBar), kTenthOfFullScale) << x << ", " << y;
+        if (y < labelTop || y >= labelBottom) continue;
+        ASSERT_GE(Contrast(TextColorFallback, *colour), kLegible) << x << ", " << y;
+        ASSERT_GE(Contrast(inkUnderBar, underBar), kLegibleUnderBar) << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST_F(Instrument, SelectingAnotherPatternHidesTheControls) {

@@ -15,8 +15,13 @@ _ARPEGGIO_PANEL = Rect(_MARGIN, 50, EDITOR_SIZE[0] - _MARGIN, 180)
 _PATTERN_PANEL = _ARPEGGIO_PANEL._replace(top=186, bottom=EDITOR_SIZE[1] - _MARGIN)
 _PANEL_RADIUS = 5
 _WELL_HEIGHT = 15
-_LANE_HEIGHT = 111
-_LABEL_BAND_HEIGHT = 13
+# A click sets a step's highest value from the view's row 20 up and its lowest from row 132 down,
+# so each lane takes in both rows; the zero of a two-sided lane, row 76, is then its middle.
+_LANE_TOP = 20
+_LANE_HEIGHT = 113
+# The head of a lane reaches down to the bottom of its label, row 31, and then fades into the lane.
+_HEAD_HEIGHT = 12
+_HEAD_FADE = 3
 _STEPS_PER_BEAT = 4
 
 
@@ -166,17 +171,29 @@ def _pattern_view(canvas, rects):
     frame = Rect(view.left, view.top - 1, view.right + 1, switches[0].bottom + 4)
     canvas.box(frame, palette.WELL, 4)
 
-    first = Rect.at(view.left + 4, view.top + 21, COLUMN_WIDTH, _LANE_HEIGHT)
+    first = Rect.at(view.left + 4, view.top + _LANE_TOP, COLUMN_WIDTH, _LANE_HEIGHT)
     field = first._replace(left=frame.left + 1, right=frame.right - 1)
     canvas.box(field, palette.FIELD)
+    # The widest labels spill past their lanes, so the partings between the heads stay light.
+    canvas.box(field.sized(field.width, _HEAD_HEIGHT), palette.HEAD_PARTING)
     for step, switch in enumerate(switches):
         lane = first.moved(step * COLUMN_PITCH, 0)
         beat, offbeat = divmod(step, _STEPS_PER_BEAT)
-        canvas.box(lane, palette.LANE_ALTERNATE if beat % 2 else palette.LANE)
+        body, head = (
+            (palette.LANE_ALTERNATE, palette.LANE_HEAD_ALTERNATE)
+            if beat % 2
+            else (palette.LANE, palette.LANE_HEAD)
+        )
+        canvas.box(lane, body)
+        _lane_head(canvas, lane, head, body)
         colour = palette.MUTED if offbeat else palette.ACCENT
         CAPTION.draw_centred(canvas, str(step + 1), lane.centre_x, switch.bottom + 9, colour)
     centre_line = Rect.at(field.left, int(field.centre_y), field.width, 1)
     canvas.box(centre_line, palette.faded(palette.FIELD, 0.6))
 
-    # Unbroken, because the widest labels spill over their lanes.
-    canvas.box(field.sized(field.width, _LABEL_BAND_HEIGHT), palette.LABEL_BAND)
+
+def _lane_head(canvas, lane, head, body):
+    canvas.box(lane.sized(lane.width, _HEAD_HEIGHT), head)
+    for row in range(_HEAD_FADE):
+        colour = palette.mix(head, body, (row + 1) / (_HEAD_FADE + 1))
+        canvas.box(Rect.at(lane.left, lane.top + _HEAD_HEIGHT + row, lane.width, 1), colour)

@@ -30,12 +30,15 @@ VALUE = _rgb(0xF1F4F8)
 CAPTION = _rgb(0xAEB8C6)
 MUTED = _rgb(0x8994A4)
 
-# The pattern view paints faint white bars and, along the top, black labels. The lanes are dark
-# enough for the one and the label band is light enough for the other.
+# The pattern view paints faint white bars and, at the top of each lane, black labels. The lanes
+# are dark enough for the bars. A lane's head, behind its label, is light enough for black and
+# still dark enough that a bar brightens each of its channels by a tenth.
 FIELD = _rgb(0x2D3541)
 LANE = _rgb(0x434E5F)
 LANE_ALTERNATE = _rgb(0x3A4453)
-LABEL_BAND = _rgb(0x97A3B3)
+LANE_HEAD = _rgb(0x7E8386)
+LANE_HEAD_ALTERNATE = _rgb(0x787D81)
+HEAD_PARTING = mix(LANE_HEAD, FIELD, 0.4)
 
 # The about box is light, because its version line is lettered in dark ink.
 PAPER = _rgb(0xE9EDF2)

@@ -52,7 +52,7 @@ void ListTwoBars(TestHost* host) {
 
 // Something to look at: sixteenths over two octaves, with accents and two rests.
 void SetUpPattern(TestHost* host) {
-  constexpr int kAccents[] = {60, -20, 10, -35, 45, 0, -25, 20, 70, -15, 25, -40, 40, 15, 0, -55};
+  constexpr int kAccents[] = {60, -20, 10, -35, 45, 0, -25, 20, 90, -15, 25, -40, 40, 15, 0, -55};
   host->TypeParameter(ParamStepMode, std::to_string(static_cast<int>(StepKind::Accent)));
   for (int step = 0; step < kPatternStepCount; ++step) {
     host->TypeParameter(ParamStepAccentFirst + step, std::to_string(kAccents[step]));
